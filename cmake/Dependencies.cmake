@@ -1,0 +1,16 @@
+# Everything comes from the Debian packages in packages.txt.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(benchmark REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(spdlog REQUIRED)
+
+# What only src/platform/ may include.
+pkg_check_modules(Machine REQUIRED IMPORTED_TARGET sdl2 freetype2 libwebp libwebpdemux libpng libcurl libcrypto)
+
+# Its compile definitions change the layout of its classes, so they have to come from pkg-config.
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,0 +1,47 @@
+# Gives a target something to compile when its folder has no source.
+set(ORLAMUND_EMPTY_SOURCE "${PROJECT_BINARY_DIR}/generated/Empty.cpp")
+file(CONFIGURE OUTPUT "${ORLAMUND_EMPTY_SOURCE}" CONTENT "")
+
+# Only other people's headers are precompiled: one of ours would make every edit to it a full rebuild.
+set(ORLAMUND_PRECOMPILED_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <functional> <map> <memory> <mutex> <optional>
+    <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp>)
+add_library(precompiled OBJECT "${ORLAMUND_EMPTY_SOURCE}")
+target_link_libraries(precompiled PRIVATE fmt::fmt)
+target_precompile_headers(precompiled PRIVATE ${ORLAMUND_PRECOMPILED_HEADERS})
+
+# orlamund_sources(<variable> <folder or file>... [EXCEPT <folder or file>...]) lists the .cpp files found there.
+function(orlamund_sources variable)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" EXCEPT)
+    list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    list(TRANSFORM patterns REPLACE "\\.cpp/\\*\\.cpp$" ".cpp")
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" ${patterns})
+    foreach(excluded IN LISTS arg_EXCEPT)
+        list(FILTER found EXCLUDE REGEX "^${excluded}(/|$)")
+    endforeach()
+    set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
+# orlamund_library(<name> <source>...) makes a library that is always linked whole: components register themselves
+# from static objects that nothing else refers to.
+function(orlamund_library name)
+    add_library(${name} OBJECT ${ARGN} "${ORLAMUND_EMPTY_SOURCE}")
+    target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_include_directories(${name} PUBLIC src)
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# orlamund_program(<name> FROM <folder or file>... LINK <library>... [NEEDS <target>...]), if it has any source.
+function(orlamund_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FROM;LINK;NEEDS")
+    orlamund_sources(sources ${arg_FROM})
+    if(sources)
+        add_executable(${name} ${sources})
+        target_link_libraries(${name} PRIVATE ${arg_LINK})
+        target_precompile_headers(${name} REUSE_FROM precompiled)
+        if(arg_NEEDS)
+            add_dependencies(${name} ${arg_NEEDS})
+        endif()
+    endif()
+endfunction()
