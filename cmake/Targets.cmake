@@ -7,6 +7,7 @@ set(ORLAMUND_PRECOMPILED_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <functional> <map> <memory> <mutex> <optional>
     <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp>)
+add_compile_definitions(_REENTRANT) # SDL defines it, and a precompiled header has to agree with its users.
 add_library(precompiled OBJECT "${ORLAMUND_EMPTY_SOURCE}")
 target_link_libraries(precompiled PRIVATE fmt::fmt)
 target_precompile_headers(precompiled PRIVATE ${ORLAMUND_PRECOMPILED_HEADERS})
