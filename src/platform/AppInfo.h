@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Service.h"
+
+namespace Platform {
+
+/// What the running program knows about itself. A service.
+struct AppInfo {
+    std::string name;
+    std::string version;
+    std::string identifier;
+    bool isDevelopmentBuild = false;
+
+    /// Where the save file and the preferences live. It exists.
+    std::string dataFolder;
+};
+
+}  // namespace Platform

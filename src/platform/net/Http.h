@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Service.h"
+#include "platform/net/HttpClient.h"
+
+namespace Platform {
+
+/// Moves the requests of every HttpClient along. A service, which the application updates once a frame.
+class Http {
+public:
+    Http();
+    ~Http();
+    Http(const Http&) = delete;
+    Http& operator=(const Http&) = delete;
+
+    /// Does what can be done without blocking, then runs the completions that are due, each client's in the order sent.
+    void Update();
+
+    /// Blocks until every request has its outcome, so that the next Update completes them all.
+    void WaitForAnswers();
+
+    /// True when no request is left to complete.
+    bool Idle() const;
+
+private:
+    friend class HttpClient;
+
+    std::vector<std::weak_ptr<HttpClient::Transfers>> _clients;
+};
+
+}  // namespace Platform
