@@ -6,8 +6,13 @@
 
 namespace Platform {
 
+class Settings;
+
 /// What the running program knows about itself. A service.
 struct AppInfo {
+    /// Reads the "application" settings.
+    static AppInfo From(const Settings& settings, std::string dataFolder);
+
     std::string name;
     std::string version;
     std::string identifier;

@@ -23,7 +23,7 @@ public:
 
     /// Lays a JSON file or text of the same shape over the values so far.
     void MergeFile(const std::string& path);
-    void MergeText(std::string_view json);
+    void MergeText(std::string_view text);
 
     const std::string& Text(std::string_view key) const;
     bool Flag(std::string_view key) const;
@@ -41,9 +41,10 @@ private:
     };
     enum class NewKeys { Declare, Refuse };
 
-    void Merge(std::string_view json, const std::string& source, const std::string& folder, NewKeys newKeys);
+    void Merge(std::string_view text, const std::string& source, const std::string& folder, NewKeys newKeys);
     void MergeObject(const nlohmann::json& object, const std::string& prefix, const std::string& folder,
                      NewKeys newKeys);
+    bool IsGroup(const std::string& key) const;
     void CheckCipherKeys() const;
     template <class T>
     const T& Get(std::string_view key) const;

@@ -42,7 +42,7 @@ public:
     virtual std::unique_ptr<Texture> CreateTexture(glm::ivec2 size) = 0;
 
     /// A texture filled from tightly packed rows.
-    std::unique_ptr<Texture> CreateTextureFrom(glm::ivec2 size, const void* pixels);
+    virtual std::unique_ptr<Texture> CreateTextureFrom(glm::ivec2 size, const void* pixels);
 
     /// Clears the screen to black and lifts the clip.
     virtual void BeginFrame() = 0;

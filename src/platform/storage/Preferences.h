@@ -15,6 +15,9 @@ namespace Platform {
 /// another type gives the fallback. Changes reach the disk with Save, which the application also calls on every pause.
 class Preferences {
 public:
+    /// The file's name inside the data folder.
+    static constexpr std::string_view FileName = "preferences.json";
+
     /// Starts empty when the file is missing or unreadable.
     explicit Preferences(std::string path);
 

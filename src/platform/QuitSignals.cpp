@@ -1,0 +1,21 @@
+#include "platform/QuitSignals.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace Platform::QuitSignals {
+namespace {
+
+std::atomic<bool> received = false;
+
+}  // namespace
+
+void Catch() {
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { received = true; });
+}
+
+bool Received() {
+    return received;
+}
+
+}  // namespace Platform::QuitSignals

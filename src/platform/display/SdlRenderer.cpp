@@ -1,0 +1,121 @@
+#include "platform/display/SdlRenderer.h"
+
+#include <cstddef>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace Platform {
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+                  offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord),
+              "vertices go to SDL without a copy");
+
+void Check(bool succeeded, const char* action) {
+    if (!succeeded) throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
+}
+
+/// SDL's ready-made modes are for straight alpha.
+SDL_BlendMode Premultiplied(Blend blend) {
+    const SDL_BlendFactor kept = blend == Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect ToSdl(PixelRect rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+class SdlTexture : public Texture {
+public:
+    SdlTexture(SDL_Renderer* renderer, glm::ivec2 size)
+        : _texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
+                   SDL_DestroyTexture),
+          _size(size) {
+        Check(_texture != nullptr, "create a texture");
+        SDL_SetTextureScaleMode(Get(), SDL_ScaleModeLinear);
+    }
+
+    SDL_Texture* Get() const { return _texture.get(); }
+    glm::ivec2 Size() const override { return _size; }
+
+    void Update(PixelRect region, const void* pixels, int pitch) override {
+        const SDL_Rect rect = ToSdl(region);
+        Check(SDL_UpdateTexture(Get(), &rect, pixels, pitch) == 0, "update a texture");
+    }
+
+private:
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _texture;
+    glm::ivec2 _size;
+};
+
+}  // namespace
+
+// SDL's software renderer will not do: it knows no premultiplied alpha and distorts clipped and rotated quads.
+SdlRenderer::SdlRenderer(SDL_Window& window, bool waitsForDisplay)
+    : _renderer(
+          SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | (waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)),
+          SDL_DestroyRenderer) {
+    Check(_renderer != nullptr, "draw with OpenGL");
+}
+
+glm::ivec2 SdlRenderer::Size() const {
+    glm::ivec2 size{};
+    SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+std::unique_ptr<Texture> SdlRenderer::CreateTexture(glm::ivec2 size) {
+    const std::vector<Rgba> transparent(static_cast<std::size_t>(size.x) * size.y);
+    return CreateTextureFrom(size, transparent.data());
+}
+
+std::unique_ptr<Texture> SdlRenderer::CreateTextureFrom(glm::ivec2 size, const void* pixels) {
+    auto texture = std::make_unique<SdlTexture>(_renderer.get(), size);
+    texture->Update({0, 0, size.x, size.y}, pixels, size.x * static_cast<int>(sizeof(Rgba)));
+    return texture;
+}
+
+void SdlRenderer::BeginFrame() {
+    SetClip(std::nullopt);
+    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_renderer.get());
+}
+
+void SdlRenderer::SetClip(std::optional<PixelRect> clip) {
+    _clipsEverything = clip && (clip->width <= 0 || clip->height <= 0);  // SDL takes that for no clip at all.
+    const SDL_Rect rect = ToSdl(clip.value_or(PixelRect()));
+    SDL_RenderSetClipRect(_renderer.get(), clip ? &rect : nullptr);
+}
+
+void SdlRenderer::Draw(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       Blend blend) {
+    if (_clipsEverything || indices.empty()) return;
+
+    SDL_Texture* native = texture != nullptr ? static_cast<const SdlTexture*>(texture)->Get() : nullptr;
+    if (native != nullptr) {
+        SDL_SetTextureBlendMode(native, Premultiplied(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer.get(), Premultiplied(blend));
+    }
+    const int result = SDL_RenderGeometry(_renderer.get(), native, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                                          std::ssize(vertices), indices.data(), std::ssize(indices));
+    Check(result == 0, "draw");
+}
+
+Bitmap SdlRenderer::ReadPixels() {
+    Bitmap screen{Size()};
+    screen.pixels.resize(static_cast<std::size_t>(screen.size.x) * screen.size.y);
+    const int pitch = screen.size.x * static_cast<int>(sizeof(Rgba));
+    Check(SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, screen.pixels.data(), pitch) == 0,
+          "read the screen");
+    return screen;
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(_renderer.get());
+}
+
+}  // namespace Platform

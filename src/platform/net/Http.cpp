@@ -1,0 +1,40 @@
+#include "platform/net/Http.h"
+
+#include <algorithm>
+#include <csignal>
+#include <stdexcept>
+
+#include "platform/net/Transfers.h"
+
+namespace Platform {
+
+Http::Http() {
+    std::signal(SIGPIPE, SIG_IGN);  // A peer that hangs up is an error of one request, not the end of the game.
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("the HTTP client cannot start");
+}
+
+Http::~Http() {
+    curl_global_cleanup();
+}
+
+void Http::Update() {
+    std::erase_if(_clients, [](const auto& client) { return client.expired(); });
+    for (const auto& client : _clients) client.lock()->Drive();
+
+    // A completion may make another client, or destroy one.
+    for (std::size_t i = 0; i < _clients.size(); ++i) {
+        if (const auto transfers = _clients[i].lock()) transfers->RunCompletions();
+    }
+}
+
+void Http::WaitForAnswers() {
+    for (const auto& client : _clients) {
+        if (const auto transfers = client.lock()) transfers->WaitForOutcomes();
+    }
+}
+
+bool Http::Idle() const {
+    return std::ranges::all_of(_clients, [](const auto& client) { return client.expired() || client.lock()->Empty(); });
+}
+
+}  // namespace Platform

@@ -1,0 +1,94 @@
+#include "platform/storage/Files.h"
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/Service.h"
+#include "platform/storage/FileDescriptor.h"
+
+namespace Platform::Files {
+namespace {
+
+constexpr std::size_t ReadChunkSize = 16 * 1024;
+
+void Announce(Step step, const std::string& path) {
+    if (const Monitor* monitor = TryUse<Monitor>()) monitor->beforeStep(step, path);
+}
+
+void WriteAll(const FileDescriptor& file, std::string_view content, const std::string& path) {
+    while (!content.empty()) {
+        const ssize_t written = write(file.Get(), content.data(), content.size());
+        if (written >= 0) {
+            content.remove_prefix(written);
+        } else if (errno != EINTR) {
+            ThrowFileError("write", path);
+        }
+    }
+}
+
+void WriteTemporary(const std::string& temporary, std::string_view content, const std::string& path) {
+    Announce(Step::Create, path);
+    const FileDescriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    Announce(Step::Write, path);
+    WriteAll(file, content, temporary);
+    Announce(Step::Sync, path);
+    if (fsync(file.Get()) != 0) ThrowFileError("sync", temporary);
+}
+
+/// A rename survives a power cut only once its folder is on the disk.
+void SyncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::absolute(path).parent_path();
+    const FileDescriptor file(folder, O_RDONLY | O_DIRECTORY);
+    const bool failed = fsync(file.Get()) != 0;
+    if (failed && errno != EINVAL) ThrowFileError("sync", folder);  // EINVAL: this file system has no such thing.
+}
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+std::string Read(const std::string& path) {
+    const FileDescriptor file(path, O_RDONLY);
+    std::string content;
+    std::array<char, ReadChunkSize> chunk;
+    while (const ssize_t count = read(file.Get(), chunk.data(), chunk.size())) {
+        if (count > 0) {
+            content.append(chunk.data(), count);
+        } else if (errno != EINTR) {
+            ThrowFileError("read", path);
+        }
+    }
+    return content;
+}
+
+void Replace(const std::string& path, std::string_view content) {
+    const std::string temporary = path + ".tmp";
+    try {
+        WriteTemporary(temporary, content, path);
+        Announce(Step::Rename, path);
+        Rename(temporary, path);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    Announce(Step::SyncFolder, path);
+    SyncFolderOf(path);
+}
+
+void Rename(const std::string& from, const std::string& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) ThrowFileError("rename", from);
+}
+
+void CreateFolder(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) throw std::system_error(error, "cannot create the folder " + path);
+}
+
+}  // namespace Platform::Files

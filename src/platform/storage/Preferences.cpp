@@ -1,0 +1,107 @@
+#include "platform/storage/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+#include "platform/storage/Files.h"
+
+namespace Platform {
+
+using nlohmann::json;
+
+Preferences::Preferences(std::string path) : _path(std::move(path)) {
+    if (!Files::Exists(_path)) return;
+    try {
+        Load();
+    } catch (const std::exception& error) {
+        Log::Warning("The preferences start empty: {}", error.what());
+    }
+}
+
+void Preferences::Load() {
+    const json stored = json::parse(Files::Read(_path), nullptr, false);
+    if (!stored.is_object()) throw std::runtime_error(_path + " is damaged");
+    for (const auto& [key, value] : stored.items()) {
+        if (value.is_number_integer()) {
+            _values[key] = value.get<int>();
+        } else if (value.is_number_float()) {
+            _values[key] = value.get<float>();
+        } else if (value.is_string()) {
+            _values[key] = value.get<std::string>();
+        }
+    }
+}
+
+void Preferences::Save() {
+    const std::lock_guard lock(_mutex);
+    if (!_changed) return;
+
+    json stored = json::object();
+    for (const auto& [key, value] : _values) {
+        stored[key] = std::visit([](const auto& held) { return json(held); }, value);
+    }
+    try {
+        Files::Replace(_path, stored.dump(1, '\t', false, json::error_handler_t::replace));
+        _changed = false;
+    } catch (const std::exception& error) {
+        Log::Error("The preferences were not saved: {}", error.what());
+    }
+}
+
+template <class T>
+T Preferences::Get(std::string_view key, T fallback) const {
+    const std::lock_guard lock(_mutex);
+    const auto entry = _values.find(key);
+    if (entry == _values.end() || !std::holds_alternative<T>(entry->second)) return fallback;
+    return std::get<T>(entry->second);
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    const std::lock_guard lock(_mutex);
+    const auto entry = _values.find(key);
+    if (entry != _values.end() && entry->second == value) return;
+    _values.insert_or_assign(std::string(key), std::move(value));
+    _changed = true;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return Get(key, fallback);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return Get(key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    return Get(key, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool Preferences::HasKey(std::string_view key) const {
+    const std::lock_guard lock(_mutex);
+    return _values.contains(key);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    const std::lock_guard lock(_mutex);
+    if (_values.erase(std::string(key)) > 0) _changed = true;
+}
+
+void Preferences::DeleteAll() {
+    const std::lock_guard lock(_mutex);
+    _values.clear();
+    _changed = true;
+}
+
+}  // namespace Platform
