@@ -1,0 +1,167 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/RectTransform.h"
+
+namespace Engine {
+
+class Component;
+
+/// What an object keeps when it moves to another parent.
+enum class Keeping { LocalPlacement, WorldPlacement };
+/// Whether a search also looks at inactive objects.
+enum class Search { ActiveOnly, IncludeInactive };
+
+/// A node of the scene: a name, a rectangle, components and children. It belongs to its parent; everything else refers
+/// to it through a `Handle`.
+///
+/// An object that is not below the `World` (a template's prototype, a tree under construction) is dormant: its
+/// components hear nothing of their life cycle.
+class Object final : public Tracked {
+public:
+    explicit Object(std::string name);
+    ~Object() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    /// The names from the top of its scene down to this object, joined by "/".
+    std::string Path() const;
+
+    RectTransform& Transform() { return _transform; }
+    const RectTransform& Transform() const { return _transform; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    /// Does nothing when the state is already so.
+    void SetActive(bool active);
+
+    /// Takes effect at the end of the frame; until then the object works as before.
+    void Destroy();
+    /// True from `Destroy` of this object or an ancestor on.
+    bool IsBeingDestroyed() const;
+
+    Object* Parent() const { return _parent; }
+    /// Makes this the last child of `parent`.
+    void SetParent(Object& parent, Keeping keeping = Keeping::LocalPlacement);
+    bool IsWithin(const Object& ancestor) const;
+    /// In drawing order. Walk it by index where the walk may add or move children.
+    const std::vector<std::unique_ptr<Object>>& Children() const { return _children; }
+    size_t ChildCount() const { return _children.size(); }
+    Object& Child(size_t index) const { return *_children.at(index); }
+    size_t SiblingIndex() const;
+    /// An index past the end means last.
+    void SetSiblingIndex(size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<size_t>(-1)); }
+    /// The object at a path of names below this one, active or not; "." is this object and ".." its parent.
+    Object* Find(std::string_view path) const;
+
+    Object& CreateChild(std::string name);
+    /// Makes a dormant tree the last child, and wakes it if this object is in the world.
+    Object& Adopt(std::unique_ptr<Object> child);
+    /// Adds a copy of `source` and all below it, named with "(Clone)". The components' described fields are copied;
+    /// references among the copied objects lead to the copies.
+    Object& Instantiate(const Object& source, Keeping keeping = Keeping::LocalPlacement);
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    Component& AddComponent(std::unique_ptr<Component> component);
+
+    template <class T>
+    T& AddComponent() {
+        return static_cast<T&>(AddComponent(std::make_unique<T>()));
+    }
+
+    /// The first component that is a `T`, which may be an interface.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : _components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+
+    /// Throws when there is none.
+    template <class T>
+    T& RequireComponent() const {
+        T* found = GetComponent<T>();
+        if (!found) ThrowMissingComponent(typeid(T));
+        return *found;
+    }
+
+    template <class T>
+    T& GetOrAddComponent() {
+        T* found = GetComponent<T>();
+        return found ? *found : AddComponent<T>();
+    }
+
+    /// Looks at this object, then at its ancestors.
+    template <class T>
+    T* GetComponentInParent() const {
+        T* found = GetComponent<T>();
+        return found || !_parent ? found : _parent->GetComponentInParent<T>();
+    }
+
+    /// Looks at this object, then depth first below it.
+    template <class T>
+    T* GetComponentInChildren(Search search = Search::ActiveOnly) const {
+        if (T* found = GetComponent<T>()) return found;
+        for (const auto& child : _children) {
+            if (!child->IsFoundBy(search)) continue;
+            if (T* found = child->GetComponentInChildren<T>(search)) return found;
+        }
+        return nullptr;
+    }
+
+    /// Calls `visit(T&)` for each `T` on this object and below it, depth first.
+    template <class T, class Visit>
+    void ForEachComponent(Search search, const Visit& visit) const {
+        for (size_t i = 0; i < _components.size(); ++i) {
+            if (auto* found = dynamic_cast<T*>(_components[i].get())) visit(*found);
+        }
+        for (size_t i = 0; i < _children.size(); ++i) {
+            if (_children[i]->IsFoundBy(search)) _children[i]->ForEachComponent<T>(search, visit);
+        }
+    }
+
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(Search search = Search::ActiveOnly) const {
+        std::vector<T*> all;
+        ForEachComponent<T>(search, [&all](T& found) { all.push_back(&found); });
+        return all;
+    }
+
+    /// This object and all below it, for finding leaks.
+    size_t CountObjects() const;
+
+private:
+    friend class World;
+
+    bool IsFoundBy(Search search) const { return _activeSelf || search == Search::IncludeInactive; }
+    [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
+    std::unique_ptr<Object> Detach();
+    void TakeWorldPlacementOf(const RectTransform& other, const Object& parent);
+    void MarkHierarchy();
+    void CreateComponents();
+    void SyncComponents();
+    void RetireComponents();
+    void EndLives();
+    void DestroyNow();
+    void DestroyComponentNow(Component& component);
+
+    std::string _name;
+    RectTransform _transform{*this};
+    Object* _parent = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<Object>> _children;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _inWorld = false;
+    bool _destroyRequested = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,130 @@
+#include "engine/scene/World.h"
+
+#include <stdexcept>
+
+#include "engine/assets/Templates.h"
+#include "engine/core/Guarded.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+namespace {
+
+World* current = nullptr;
+
+}  // namespace
+
+World::World() {
+    if (current) throw std::logic_error("there is a world already");
+    current = this;
+    Time::Reset();
+    _root._inWorld = true;
+    _root._activeInHierarchy = true;
+    _persistent = &_root.CreateChild("Persistent");
+}
+
+World::~World() {
+    OnQuit.Raise();
+    for (const auto& scene : _root.Children()) {
+        if (scene.get() != _persistent) scene->Destroy();
+    }
+    DestroyDoomed();
+
+    // What dies may still ask for a singleton, and so make one.
+    Singletons::DestroyAll();
+    while (_persistent->ChildCount() > 0) {
+        _persistent->Children().back()->DestroyNow();
+        Singletons::DestroyAll();
+    }
+    current = nullptr;
+}
+
+World& World::Current() {
+    if (!current) throw std::logic_error("there is no world");
+    return *current;
+}
+
+World* World::Existing() {
+    return current;
+}
+
+void World::Step(double elapsedSeconds) {
+    Time::BeginFrame(elapsedSeconds);
+    OnFrameBegin.Raise();
+    StartNewComponents();
+    CallScheduled(&Component::_wantsFrames, &Component::OnFrame);
+    RoutineRunner::ResumeAll();
+    OnAnimate.Raise();
+    StartNewComponents();
+    CallScheduled(&Component::_wantsLateFrames, &Component::OnLateFrame);
+    DestroyDoomed();
+    DropIdleComponents();
+    OnFrameEnd.Raise();
+}
+
+void World::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused) return;
+    for (Component* component : _root.GetComponentsInChildren<Component>()) {
+        if (component->_running) Guarded("A pause handler", [&] { component->OnAppPause(paused); });
+    }
+}
+
+Object& World::LoadScene(const std::string& name) {
+    return _root.Adopt(Templates::Instance().BuildScene(name));
+}
+
+void World::UnloadScene(std::string_view name) {
+    if (Object* scene = _root.Find(name)) scene->Destroy();
+}
+
+bool World::IsSceneLoaded(std::string_view name) const {
+    return _root.Find(name) != nullptr;
+}
+
+Object* World::Find(std::string_view path) const {
+    for (const auto& scene : _root.Children()) {
+        if (path.empty() || scene->IsBeingDestroyed()) continue;
+        if (Object* found = scene->Find(path)) return found;
+    }
+    return nullptr;
+}
+
+// The walks go by index, because a component may enable others.
+
+void World::StartNewComponents() {
+    for (size_t i = 0; i < _scheduled.size(); ++i) {
+        Component* component = _scheduled[i].Get();
+        if (!component || !component->_running || component->_stage != Component::Stage::Created) continue;
+        component->_stage = Component::Stage::Started;
+        component->Call(&Component::OnStart);
+    }
+}
+
+void World::CallScheduled(bool Component::*wanted, void (Component::*hook)()) {
+    for (size_t i = 0; i < _scheduled.size(); ++i) {
+        Component* component = _scheduled[i].Get();
+        if (!component || !component->_running || component->_stage != Component::Stage::Started) continue;
+        if (component->*wanted) component->Call(hook);
+    }
+}
+
+void World::DropIdleComponents() {
+    std::erase_if(_scheduled, [](const Handle<Component>& component) {
+        if (!component) return true;
+        component->_scheduled = component->_running && (component->_wantsFrames || component->_wantsLateFrames);
+        return !component->_scheduled;
+    });
+}
+
+void World::DestroyDoomed() {
+    while (!_doomedComponents.empty() || !_doomedObjects.empty()) {
+        for (const Handle<Component>& component : std::exchange(_doomedComponents, {})) {
+            if (component) component->GetObject().DestroyComponentNow(*component);
+        }
+        for (const Handle<Object>& object : std::exchange(_doomedObjects, {})) {
+            if (object) object->DestroyNow();
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Everything that is alive in one run of the game: the loaded scenes, the objects that outlive them, and the frame
+/// that drives them. There is one at a time; its end destroys all objects and singletons, so another may follow.
+///
+/// A frame runs in this order: `OnFrameBegin`, components' `OnStart`, `OnFrame`, routines, `OnAnimate`, components'
+/// `OnLateFrame`, the destruction of what was destroyed, `OnFrameEnd`.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// Throws when there is none.
+    static World& Current();
+    /// For destructors, which may run without one.
+    static World* Existing();
+
+    void Step(double elapsedSeconds);
+    /// Tells every running component that the app went to the background or came back.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _paused; }
+
+    /// Adds the objects of "Scenes/<name>" on top of the loaded ones. Throws for a broken scene, and adds nothing.
+    Object& LoadScene(const std::string& name);
+    /// Takes effect at the end of the frame.
+    void UnloadScene(std::string_view name);
+    bool IsSceneLoaded(std::string_view name) const;
+
+    /// The parent of all scenes, and of `Persistent`.
+    Object& Root() { return _root; }
+    /// The parent of the objects that belong to no scene and live until the world ends.
+    Object& Persistent() { return *_persistent; }
+    bool IsSceneRoot(const Object& object) const { return object.Parent() == &_root; }
+
+    /// The object at a path from the top of any scene, active or not.
+    Object* Find(std::string_view path) const;
+
+    /// The first `T` that is not about to be destroyed.
+    template <class T>
+    T* FindComponent(Search search = Search::ActiveOnly) const {
+        T* first = nullptr;
+        _root.ForEachComponent<T>(search, [&first](T& found) {
+            if (!first && !found.GetObject().IsBeingDestroyed()) first = &found;
+        });
+        return first;
+    }
+
+    /// Input and finished background work are delivered here.
+    Event<> OnFrameBegin;
+    /// Tweens and other animation advance here.
+    Event<> OnAnimate;
+    /// Layout settles here, ahead of drawing.
+    Event<> OnFrameEnd;
+    /// The world is about to end; everything still works.
+    Event<> OnQuit;
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class MonoSingletonBase;
+
+    void StartNewComponents();
+    void CallScheduled(bool Component::*wanted, void (Component::*hook)());
+    void DropIdleComponents();
+    void DestroyDoomed();
+
+    Object _root{"World"};
+    Object* _persistent = nullptr;
+    /// The components that may need a call this frame, in the order in which they were enabled.
+    std::vector<Handle<Component>> _scheduled;
+    std::vector<Handle<Object>> _doomedObjects;
+    std::vector<Handle<Component>> _doomedComponents;
+    bool _paused = false;
+};
+
+}  // namespace Engine
