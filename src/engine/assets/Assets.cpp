@@ -34,7 +34,8 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
     std::set<std::string> paths;
     for (const std::string& root : _folders) {
         std::error_code missing;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(root) / folder, missing)) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::filesystem::path(root) / folder, missing)) {
             if (entry.path().extension() != extension) continue;
             paths.insert(entry.path().lexically_relative(root).replace_extension().generic_string());
         }

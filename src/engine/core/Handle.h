@@ -48,8 +48,8 @@ public:
     /// Refers to an interface or a member of `owner`.
     Handle(T& target, const Tracked& owner) : _target(&target), _life(owner.Life()) {}
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Handle(const Handle<Derived>& other) : _target(other.Get()), _life(other._life) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Handle(const Handle<Derived>& other)
+        : _target(other.Get()), _life(other._life) {}
 
     T* Get() const { return _life.expired() ? nullptr : _target; }
     explicit operator bool() const { return !_life.expired(); }

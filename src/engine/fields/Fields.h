@@ -44,8 +44,8 @@ inline constexpr bool IsCopyable<std::map<K, T, Less>> = IsCopyable<T>;
 class Field {
 public:
     template <class T>
-        requires(!std::same_as<std::remove_const_t<T>, Field>)
-    explicit Field(T& value) : _value(&value), _transfer(&TransferAs<T>), _copy(&CopyAs<T>) {}
+    requires(!std::same_as<std::remove_const_t<T>, Field>) explicit Field(T& value)
+        : _value(&value), _transfer(&TransferAs<T>), _copy(&CopyAs<T>) {}
 
     void Transfer(Fields& fields) const { _transfer(fields, _value); }
     /// `other` has the same type. False when that type cannot be copied.
@@ -163,7 +163,9 @@ bool ParseNumbers(std::string_view text, std::span<float> numbers);
 std::optional<Color> ParseColor(std::string_view text);
 
 template <class T>
-concept Described = requires(T& value, Fields& fields) { value.Describe(fields); };
+concept Described = requires(T& value, Fields& fields) {
+    value.Describe(fields);
+};
 
 template <Described T>
 struct Codec<T> {
@@ -175,14 +177,13 @@ struct Codec<T> {
 };
 
 template <class T>
-    requires std::floating_point<T> || std::same_as<T, bool> || std::same_as<T, std::string>
+requires std::floating_point<T> || std::same_as<T, bool> || std::same_as<T, std::string>
 struct Codec<T> {
     static void Transfer(Fields& fields, T& value) { fields.Value(value); }
 };
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-struct Codec<T> {
+requires(!std::same_as<T, bool>) struct Codec<T> {
     static void Transfer(Fields& fields, T& value) {
         auto wide = static_cast<std::int64_t>(value);
         fields.Value(wide);
@@ -193,7 +194,7 @@ struct Codec<T> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Codec<T> {
     static void Transfer(Fields& fields, T& value) {
         std::span<const EnumName> names;
