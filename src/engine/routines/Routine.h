@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Handle.h"
@@ -26,7 +27,9 @@ public:
 
     struct promise_type {
         promise_type() = default;
-        template <std::derived_from<Tracked> Owner, class... Arguments>
+        /// g++ 12 deduces a reference type for `Owner`.
+        template <class Owner, class... Arguments>
+        requires std::derived_from<std::remove_cvref_t<Owner>, Tracked>
         explicit promise_type(Owner& self, Arguments&...) : owner(self.Life()) {}
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
