@@ -10,7 +10,8 @@ namespace {
 constexpr std::size_t MaxBodySize = 16 * 1024 * 1024;
 
 bool IsLoopback(std::string_view url) {
-    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+    const std::string_view address = url.substr(std::min(url.find("://"), url.size()));
+    return address.starts_with("://127.0.0.1:") || address.starts_with("://localhost:");
 }
 
 bool HasControlCharacter(std::string_view text) {
