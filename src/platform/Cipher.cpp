@@ -16,6 +16,7 @@ constexpr std::size_t Aes128KeySize = 16;
 constexpr std::size_t Aes256KeySize = 32;
 constexpr std::size_t Base64GroupBytes = 3;
 constexpr std::size_t Base64GroupCharacters = 4;
+constexpr std::string_view Base64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 enum Direction { Decrypt = 0, Encrypt = 1 };
 
@@ -71,15 +72,14 @@ std::string DecodeBase64(std::string_view text) {
     std::string compact(text);
     std::erase_if(compact, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 
-    // OpenSSL reads "=" as zero bits wherever it stands, so the padding is checked and taken off here.
-    const std::string_view padding = std::string_view(compact).substr(std::min(compact.find('='), compact.size()));
-    const bool isPaddedWell = padding.empty() || padding == "=" || padding == "==";
+    // OpenSSL is lax about the end of the text and reads padding as zero bits, so both are seen to here.
+    const std::size_t digitCount = std::min(compact.find_first_not_of(Base64Digits), compact.size());
+    const std::string_view padding = std::string_view(compact).substr(digitCount);
+    const bool endsWell = padding.empty() || padding == "=" || padding == "==";
 
     std::string bytes(compact.size(), '\0');
     const int size = EVP_DecodeBlock(WritableBytes(bytes), Bytes(compact), std::ssize(compact));
-    if (size < 0 || !isPaddedWell || compact.size() % Base64GroupCharacters != 0) {
-        throw std::runtime_error("the text is not valid Base64");
-    }
+    if (size < 0 || !endsWell) throw std::runtime_error("the text is not valid Base64");
     bytes.resize(size - padding.size());
     return bytes;
 }

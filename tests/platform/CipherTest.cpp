@@ -1,6 +1,6 @@
-#include "platform/Cipher.h"
-
 #include <gmock/gmock.h>
+
+#include "platform/Cipher.h"
 
 namespace Platform::Cipher {
 namespace {

@@ -44,7 +44,8 @@ TEST(RandomTest, OneSeedGivesOneSequenceWithinItsBounds) {
     EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
     EXPECT_EQ(random.Range(3, 3), 3);
     EXPECT_LT(random.Range(INT_MIN, INT_MAX), INT_MAX);
-    EXPECT_THAT(random.Uuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(random.Uuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
 }  // namespace
