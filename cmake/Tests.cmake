@@ -38,3 +38,5 @@ orlamund_tests(platform_tests 1 platform_support FROM tests/platform)
 
 add_dependencies(game_tests art)
 target_link_libraries(platform_tests PRIVATE PkgConfig::Machine)
+
+add_test(NAME sprite_baker COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tests/bake/test_sprites.py")
