@@ -14,7 +14,7 @@ struct SDL_Window;
 
 namespace Platform {
 
-enum class WindowChange { CloseRequested, Minimized, Restored, FocusGained, FocusLost };
+enum class WindowChange { CloseRequested, Minimized, Restored };
 
 using WindowEvent = std::variant<InputEvent, WindowChange>;
 

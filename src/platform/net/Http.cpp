@@ -17,10 +17,13 @@ Http::~Http() {
     curl_global_cleanup();
 }
 
-void Http::Update() {
+void Http::Transmit() {
     std::erase_if(_clients, [](const auto& client) { return client.expired(); });
     for (const auto& client : _clients) client.lock()->Drive();
+}
 
+void Http::Update() {
+    Transmit();
     // A completion may make another client, or destroy one.
     for (std::size_t i = 0; i < _clients.size(); ++i) {
         if (const auto transfers = _clients[i].lock()) transfers->RunCompletions();

@@ -16,7 +16,10 @@ public:
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
 
-    /// Does what can be done without blocking, then runs the completions that are due, each client's in the order sent.
+    /// Sends and receives what it can without blocking, and runs no completion.
+    void Transmit();
+
+    /// Transmits, then runs the completions that are due, each client's in the order sent.
     void Update();
 
     /// Blocks until every request has its outcome, so that the next Update completes them all.

@@ -1,0 +1,90 @@
+#include "app/Application.h"
+
+#include <stdexcept>
+
+#include "engine/core/Guarded.h"
+#include "platform/Fatal.h"
+#include "platform/PendingWork.h"
+#include "platform/time/FrameTime.h"
+
+namespace App {
+
+using namespace Platform;
+
+Application::Application(const Machine& machine, Settings settings)
+    : _settings(std::move(settings)),
+      _info(AppInfo::From(_settings, machine.dataFolder.Path())),
+      _clock(machine.clock),
+      _random(machine.seed),
+      _preferences(fmt::format("{}/{}", _info.dataFolder, Preferences::FileName)),
+      _renderer(machine.renderer),
+      _world(std::in_place) {
+    // WIRE: _world->LoadScene("LoadingScene");
+    ThrowIfFatal();
+    _clock.SetWatching(true);
+    _lastFrame = _clock.Uptime();
+}
+
+Application::~Application() {
+    if (!_failed) SetPaused(true);
+    PendingWork::WaitForAll();
+    _world.reset();
+    PendingWork::WaitForAll();
+    _preferences.Save();
+}
+
+void Application::Send(const InputEvent& event) {
+    if (IsPaused()) return;
+    (void)event;  // WIRE: input
+}
+
+void Application::Step() {
+    if (IsPaused()) {
+        _http.Transmit();
+        return;
+    }
+    if (_clock.HasSlept()) {
+        SetPaused(true);
+        SetPaused(false);
+    }
+
+    const TimeSpan now = _clock.Uptime();
+    const TimeSpan elapsed = now - std::exchange(_lastFrame, now);
+    Engine::Guarded("The simulated services", [this] { _simulated.Update(); });
+    _http.Update();
+    _world->Step(ToSeconds(elapsed));
+    ThrowIfFatal();
+}
+
+void Application::Draw() {
+    Use<Renderer>().BeginFrame();
+    // WIRE: draw
+}
+
+void Application::SetPaused(bool paused) {
+    if (paused == IsPaused()) return;
+    if (paused) {
+        Send(PointerEvent{.phase = PointerEvent::Phase::Cancel});
+        _world->SetPaused(true);
+        _preferences.Save();
+        _clock.SetWatching(false);
+    } else {
+        _clock.SetWatching(true);
+        _lastFrame = _clock.Uptime();
+        _world->SetPaused(false);
+    }
+}
+
+void Application::WaitForBackgroundWork() {
+    PendingWork::WaitForAll();
+    _http.WaitForAnswers();
+}
+
+void Application::ThrowIfFatal() {
+    if (const std::optional<std::string> report = Fatal::Take()) {
+        _failed = true;
+        throw std::runtime_error(*report);
+    }
+}
+
+}  // namespace App

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/scene/World.h"
+#include "platform/AppInfo.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/display/Input.h"
+#include "platform/display/Renderer.h"
+#include "platform/net/Http.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+#include "platform/time/SleepAwareClock.h"
+#include "simulated/Services.h"
+
+namespace App {
+
+/// One run of the game, from its loading screen to its last save. It provides the services and owns the world. Whoever
+/// drives it, the window's loop or the headless driver, brings the clock and the renderer and decides when a frame is
+/// due. There is one at a time.
+class Application {
+public:
+    /// What it runs on. The references must outlive it.
+    struct Machine {
+        const Platform::DataFolder& dataFolder;
+        const Platform::Clock& clock;
+        Platform::Renderer& renderer;
+        std::uint64_t seed = 0;
+    };
+
+    /// Loads the first scene. Throws if it is broken.
+    Application(const Machine& machine, Platform::Settings settings);
+
+    /// Closes as a phone would: a pause, a wait for the writes that it started, then the end.
+    ~Application();
+
+    /// Takes effect in the next frame.
+    void Send(const Platform::InputEvent& event);
+
+    /// Runs one frame, or while paused only keeps requests moving. A gap of more than a few seconds since the last
+    /// frame first arrives as a pause and a return. Throws when the game reports that it cannot go on.
+    void Step();
+
+    /// Draws the world as the last frame left it, without presenting it.
+    void Draw();
+
+    void SetPaused(bool paused);
+    bool IsPaused() const { return _world->IsPaused(); }
+
+    /// Blocks until other threads' jobs are done and every request has its answer, for the next frame to find.
+    void WaitForBackgroundWork();
+
+private:
+    void ThrowIfFatal();
+
+    Platform::Provided<Platform::Settings> _settings;
+    Platform::Provided<Platform::AppInfo> _info;
+    Platform::Provided<Platform::Clock, Platform::SleepAwareClock> _clock;
+    Platform::Provided<Platform::Random> _random;
+    Platform::Provided<Platform::Preferences> _preferences;
+    Platform::Provided<Platform::Http> _http;
+    Platform::Provider<Platform::Renderer> _renderer;
+    Simulated::Services _simulated;
+    std::optional<Engine::World> _world;
+    Platform::TimeSpan _lastFrame{};
+    bool _failed = false;
+};
+
+}  // namespace App

@@ -1,0 +1,54 @@
+#include "app/MainLoop.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "app/Application.h"
+#include "platform/QuitSignals.h"
+#include "platform/display/Window.h"
+#include "platform/time/FrameTime.h"
+
+namespace App {
+namespace {
+
+using namespace Platform;
+
+/// How often a minimised game looks for a signal.
+constexpr std::chrono::milliseconds PausedWakeInterval{250};
+
+/// Returns false when the player closed the window.
+bool DeliverEvents(Application& application, Window& window) {
+    while (const std::optional<WindowEvent> event = window.Poll()) {
+        if (const auto* input = std::get_if<InputEvent>(&*event)) {
+            application.Send(*input);
+            continue;
+        }
+        const WindowChange change = std::get<WindowChange>(*event);
+        if (change == WindowChange::CloseRequested) return false;
+        application.SetPaused(change == WindowChange::Minimized);
+    }
+    return true;
+}
+
+}  // namespace
+
+void RunMainLoop(Application& application, Window& window) {
+    using std::chrono::steady_clock;
+
+    steady_clock::time_point nextFrame = steady_clock::now();
+    while (!QuitSignals::Received() && DeliverEvents(application, window)) {
+        application.Step();
+        if (application.IsPaused()) {
+            window.Wait(PausedWakeInterval);
+            continue;
+        }
+        application.Draw();
+        window.GetRenderer().Present();
+
+        // A late frame is not made up for with quick ones.
+        nextFrame = std::max<steady_clock::time_point>(nextFrame + FrameTime, steady_clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+}  // namespace App
