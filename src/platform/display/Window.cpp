@@ -26,10 +26,11 @@ bool IsSet(const char* variable) {
     return value != nullptr && value[0] != '\0';
 }
 
-/// SDL falls back on a driver that shows nothing, which is of use only to someone who asked for it.
-bool ShowsNothingUnasked() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !IsSet("SDL_VIDEODRIVER");
+/// Left to itself, SDL would fall back on a driver that shows nothing. Null when there is no display.
+const char* DisplayDrivers() {
+    if (IsSet("SDL_VIDEODRIVER")) return std::getenv("SDL_VIDEODRIVER");
+    if (IsSet("WAYLAND_DISPLAY")) return "x11,wayland";
+    return IsSet("DISPLAY") ? "x11" : nullptr;
 }
 
 glm::ivec2 SizeThatFitsTheDisplay() {
@@ -77,18 +78,12 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // The first finger arrives as the mouse.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    } else if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER")) {
-        throw std::runtime_error(NoDisplay);
-    }
 
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started) throw std::runtime_error(fmt::format("{}: {}", NoDisplay, SDL_GetError()));
-    if (!offscreen && ShowsNothingUnasked()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error(NoDisplay);
+    const char* drivers = offscreen ? "offscreen" : DisplayDrivers();
+    if (drivers == nullptr) throw std::runtime_error(NoDisplay);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("{}: {}", NoDisplay, SDL_GetError()));
     }
 }
 

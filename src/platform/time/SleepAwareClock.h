@@ -6,8 +6,8 @@
 
 namespace Platform {
 
-/// A phone warns its apps before it sleeps; a desktop just stops them. This clock makes up for that: when it finds a gap
-/// between two readings it stands still at the earlier one, so that the game can be paused as of then and count the
+/// A phone warns its apps before it sleeps; a desktop just stops them. This clock makes up for that: when it finds a
+/// gap between two readings it stands still at the earlier one, so that the game can be paused as of then and count the
 /// gap as an absence.
 class SleepAwareClock : public Clock {
 public:
