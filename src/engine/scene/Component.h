@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class CanvasElement;
 class Fields;
 
 /// One piece of behaviour on an `Object`. A class that templates name, or that is cloned, also needs a
@@ -38,6 +39,9 @@ public:
     /// The routine runs until it ends or this component is destroyed, also while the object is inactive.
     RoutineHandle StartRoutine(Routine routine) { return _routines.Start(std::move(routine)); }
     void StopAllRoutines() { _routines.StopAll(); }
+
+    /// Spares drawing a `dynamic_cast` of every component in every frame.
+    virtual CanvasElement* AsCanvasElement() { return nullptr; }
 
 protected:
     /// Once, on entering the world, active or not, with all fields set. Children hear it before their parent.

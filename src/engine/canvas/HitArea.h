@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/canvas/Graphic.h"
+
+namespace Engine {
+
+/// A graphic that draws nothing and that the pointer hits: the base of buttons, or a shield for what lies beneath.
+class HitArea : public Graphic {
+public:
+    HitArea() { SetRaycastTarget(true); }
+
+    void Draw(Painter& /*painter*/) override {}
+};
+
+}  // namespace Engine

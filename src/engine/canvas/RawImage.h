@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/canvas/Graphic.h"
+
+namespace Platform {
+class Texture;
+}
+
+namespace Engine {
+
+/// Shows a texture that is no sprite, such as a video's. Without one it draws nothing.
+class RawImage : public Graphic {
+public:
+    void Describe(Fields& fields) override;
+
+    const std::shared_ptr<const Platform::Texture>& GetTexture() const { return _source.texture; }
+    void SetTexture(std::shared_ptr<const Platform::Texture> texture) { _source.texture = std::move(texture); }
+
+    void Draw(Painter& painter) override;
+
+private:
+    /// A field, so that a clone shows the same picture; a template has nothing to set in it.
+    struct Source {
+        std::shared_ptr<const Platform::Texture> texture;
+
+        void Describe(Fields& /*fields*/) {}
+    };
+
+    Source _source;
+};
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/canvas/CanvasElement.h"
+
+namespace Engine {
+
+/// A graphic where it stands now. It is good until the scene changes.
+struct PlacedGraphic {
+    Graphic* graphic = nullptr;
+    CanvasState state;
+
+    /// Whether the pointer, at these window pixels, is on it.
+    bool Contains(Vec2 point) const;
+    /// The middle of what the clip leaves of its rectangle, in window pixels.
+    Vec2 Center() const;
+};
+
+/// Finds the world's graphics that are on screen, from back to front. It keeps its memory from walk to walk.
+class CanvasWalk {
+public:
+    /// Those that can be seen.
+    std::span<const PlacedGraphic> Visible() { return Walk(Goal::Visible); }
+    /// Those that the pointer can hit, visible or not.
+    std::span<const PlacedGraphic> Targets() { return Walk(Goal::Targets); }
+
+private:
+    enum class Goal { Visible, Targets };
+
+    std::span<const PlacedGraphic> Walk(Goal goal);
+    void Visit(const Object& object, const CanvasState& outer);
+    void Consider(Graphic& graphic, const CanvasState& state);
+    std::span<const PlacedGraphic> Sorted();
+
+    Goal _goal = Goal::Visible;
+    Rect _stage;
+    std::vector<PlacedGraphic> _found;
+    std::vector<std::pair<std::int64_t, size_t>> _order;
+    std::vector<PlacedGraphic> _sorted;
+};
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+
+#include "engine/canvas/CanvasElement.h"
+#include "engine/canvas/drawing/Material.h"
+#include "engine/canvas/sprites/TextureRegion.h"
+#include "platform/display/Renderer.h"
+
+namespace Engine {
+
+class DrawList;
+
+/// What a graphic draws with. It takes shapes in the graphic's own space (y up) and straight colours, and applies the
+/// placement, the clip, the tint, the groups' alpha and the material. Shapes appear in the order given.
+class Painter {
+public:
+    Painter(DrawList& list, const CanvasState& state, const Material& material, const Color& tint);
+
+    /// The object's rectangle.
+    const Rect& LocalRect() const { return _rect; }
+    /// From the space in which shapes are given to window pixels.
+    const Affine& ToWindow() const { return _toWindow; }
+    /// Moves the shapes that follow into another space: `Screen::WorldToWindow()`, or one turned for a particle.
+    void SetToWindow(const Affine& toWindow);
+    /// In window pixels.
+    void SetClip(const Rect& clip) { _clip = clip; }
+    void SetBlend(Platform::Blend blend) { _blend = blend; }
+
+    /// The sprite's pixels, grey if the material says so, for use in this picture. None gives a plain fill.
+    TextureRegion Resolve(Sprite sprite) const;
+
+    void AddSprite(Sprite sprite, const Rect& rect, const Color& color) { AddQuad(Resolve(sprite), rect, color); }
+    void AddQuad(const TextureRegion& region, const Rect& rect, const Color& color);
+    /// Draws only what lies in `shown` of a quad over `rect`.
+    void AddQuadPart(const TextureRegion& region, const Rect& rect, const Rect& shown, const Color& color);
+    /// The same for a triangle within `rect`.
+    void AddTriangle(const TextureRegion& region, const Rect& rect, std::span<const Vec2, 3> points,
+                     const Color& color);
+    /// Covers `area` with copies of a quad over `tile`.
+    void AddTiles(const TextureRegion& region, const Rect& tile, const Rect& area, const Color& color);
+
+private:
+    Platform::Rgba Shade(const Color& color, float y) const;
+    void AddUpright(const TextureRegion& region, const Rect& rect, const Color& color);
+    void AddPolygon(const TextureRegion& region, const Rect& rect, std::span<const Vec2> points, const Color& color);
+
+    DrawList& _list;
+    const Material& _material;
+    Rect _rect;
+    Rect _clip;
+    Affine _toWindow;
+    Color _tint;
+    Platform::Blend _blend = Platform::Blend::Normal;
+    bool _upright = true;
+};
+
+}  // namespace Engine
