@@ -1,0 +1,39 @@
+#pragma once
+
+#include "economy/offers/BaseCreator.h"
+#include "foundation/records/RewardItem.h"
+#include "foundation/tables/RewardConfigs.h"
+
+namespace Velmora {
+
+/// A quiz question. Its rewards are priced anew at every call.
+class Question {
+public:
+    explicit Question(const QuestionConfig& config) : _config(&config) {}
+
+    const QuestionConfig& GetQuestionConfig() const { return *_config; }
+    RewardItem CorrectRewardItem() const;
+    RewardItem WrongRewardItem() const;
+
+private:
+    const QuestionConfig* _config;
+};
+
+/// Asks the questions of the table in turn. One that the player never opened is asked again.
+class QuestionCreator final : public BaseCreator {
+public:
+    QuestionCreator();
+
+    /// Marks the question as opened. Nothing before the first has appeared.
+    std::optional<Question> AvailableQuestion();
+    /// Grants the answer's reward.
+    std::optional<RewardItem> ChooseAnswer(bool isCorrectAnswer);
+
+private:
+    bool HasSomethingToOffer() const override;
+    void OnAppear() override;
+
+    std::optional<Question> _question;
+};
+
+}  // namespace Velmora
