@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include "foundation/numbers/NumberParsing.h"
-#include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/storage/Files.h"
 
 namespace Velmora {
 namespace {
@@ -59,7 +59,9 @@ TableError::TableError(std::string_view path, int line, std::string_view column,
     : TableError(fmt::format("{}, line {}, column \"{}\"", path, line, column), problem) {}
 
 std::optional<std::string> CSVLoader::ReadShippedTable(const std::string& path) {
-    return Platform::ReadFile(fmt::format("{}/{}.csv", Platform::AssetsFolder(), path));
+    const std::string file = fmt::format("{}/{}.csv", Platform::AssetsFolder(), path);
+    if (!Platform::Files::Exists(file)) return std::nullopt;
+    return Platform::Files::Read(file);
 }
 
 CSVTable CSVLoader::LoadCSV(const std::string& path) const {
