@@ -1,16 +1,17 @@
-#include "foundation/numbers/BigNumber.h"
-
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
 
+#include "foundation/numbers/BigNumber.h"
 #include "foundation/numbers/BigNumberExtension.h"
-#include "support/TestTables.h"
+#include "support/game/TestTables.h"
 
 namespace Velmora {
 namespace {
+
+using Testing::LoadTestTables;
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
@@ -103,8 +104,9 @@ TEST(BigNumber, NoOperationLeavesAMantissaThatIsNotFinite) {
                 BigNumber power;
                 BigNumber::BigNumberPow(a, b, power);
                 const BigNumber results[] = {
-                    left.Clone().Add(right),   left.Clone().Add(b),   left.Clone().Minus(right),
-                    left.Clone().Times(right), left.Clone().Times(b), b == 0 ? left : left.Clone().Divide(right),
+                    left.Clone().Add(right),   left.Clone().Add(b),
+                    left.Clone().Minus(right), left.Clone().Times(right),
+                    left.Clone().Times(b),     b == 0 ? left : left.Clone().Divide(right),
                     BigNumber(right).Sqrt(),   power,
                 };
                 for (const BigNumber& result : results) {

@@ -1,5 +1,3 @@
-#include "foundation/numbers/NumberText.h"
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,6 +7,7 @@
 
 #include "foundation/numbers/BigNumber.h"
 #include "foundation/numbers/NumberParsing.h"
+#include "foundation/numbers/NumberText.h"
 #include "foundation/numbers/Rounding.h"
 
 namespace Velmora {

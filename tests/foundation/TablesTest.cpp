@@ -2,17 +2,20 @@
 
 #include "foundation/tables/CSVLoader.h"
 #include "foundation/tables/DataManager.h"
-#include "support/TestTables.h"
+#include "support/game/TestTables.h"
 
 namespace Velmora {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using Testing::LoadTestTables;
 using testing::ThrowsMessage;
 
 TEST(CSVLoader, SkipsTheNotesLineWhateverTheLineEnds) {
-    for (const char* text : {"a,b\nnotes\n1,2\n3,4\n", "\xEF\xBB\xBF" "a,b\r\nnotes\r\n1,2\r\n3,4\r\n",
+    for (const char* text : {"a,b\nnotes\n1,2\n3,4\n",
+                             "\xEF\xBB\xBF"
+                             "a,b\r\nnotes\r\n1,2\r\n3,4\r\n",
                              "\n\n\na,b\nnotes\n1,2\n\n3,4,extra\n\n\n"}) {
         const CSVTable table = CSVLoader::LoadCSVFromContent(text);
         EXPECT_THAT(table.Headers(), ElementsAre("a", "b"));
@@ -40,8 +43,11 @@ TEST(DataManager, NamesThePathLineAndColumnOfAFault) {
         {"level,cost\n", "CSV/0/GildConfig: "},
     };
     for (const auto& fault : cases) {
-        EXPECT_THAT([&] { LoadTestTables({{"CSV/0/GildConfig", fault.text}}); },
-                    ThrowsMessage<TableError>(HasSubstr(fault.message)));
+        EXPECT_THAT(
+            [&] {
+                LoadTestTables({{"CSV/0/GildConfig", fault.text}});
+            },
+            ThrowsMessage<TableError>(HasSubstr(fault.message)));
     }
     EXPECT_THAT([] { DataManager::Instance().Initialize(EventTheme::Pet); },
                 ThrowsMessage<TableError>(HasSubstr("CSV/4/BusinessConfig")));

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/fields/Fields.h"
 #include "foundation/numbers/NumberText.h"
 #include "foundation/tables/DataManager.h"
 
@@ -132,6 +133,12 @@ std::string BigNumber::ToString() const {
     if (units == 0) return FormatNumber(number, "#,0.##");
     if (units == 1) return FormatNumber(number * UnitSize, "#,0");
     return FormatNumber(number, "#,0.###") + DataManager::Instance().GetUnitStr(units);
+}
+
+void BigNumber::Describe(Engine::Fields& fields) {
+    fields.Optional("number", number);
+    fields.Optional("units", units);
+    if (fields.Reading() && (units < -MaxUnits || units > MaxUnits)) fields.Fail("the amount is out of range");
 }
 
 }  // namespace Velmora

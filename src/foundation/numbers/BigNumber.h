@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <string>
 
+namespace Engine {
+class Fields;
+}
+
 namespace Velmora {
 
 /// An amount of cash or officers: `number` x 1000^`units`.
@@ -79,6 +83,8 @@ public:
 
     /// What a label shows: "999.5", "1,500", "12.346M".
     std::string ToString() const;
+
+    void Describe(Engine::Fields& fields);
 
 private:
     static constexpr double UnitSize = 1000;

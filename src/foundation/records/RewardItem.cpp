@@ -8,6 +8,10 @@ void RewardItem::Describe(Engine::Fields& fields) {
     fields.Optional("PropType", PropType);
     fields.Optional("RewardId", RewardId);
     fields.Optional("RewardAmount", RewardAmount);
+
+    // An amount that does not fit its kind could never be granted, so the reward counts as not yet drawn.
+    const bool fits = IsEmptyReward() || IsCashReward() == std::holds_alternative<BigNumber>(*RewardAmount);
+    if (fields.Reading() && !fits) *this = RewardItem();
 }
 
 }  // namespace Velmora

@@ -49,7 +49,8 @@ CreatorData* UserVariedData::GetCreatorDataByType(CreatorType creatorType) {
 }
 
 bool UserVariedData::HasAutoCollectBusiness() const {
-    return std::ranges::any_of(BusinessData(), [](const auto& data) { return data->IsBuilt() && data->HasAutoCollect(); });
+    return std::ranges::any_of(BusinessData(),
+                               [](const auto& data) { return data->IsBuilt() && data->HasAutoCollect(); });
 }
 
 void UserVariedData::ResetOnAscension() {

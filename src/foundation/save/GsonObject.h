@@ -49,16 +49,8 @@ struct GsonObject {
         Property& operator=(const Property& other) { return *this = other(); }
 
         /// A count stops at the limits of its type and does not wrap.
-        Property& operator+=(T amount)
-            requires std::is_arithmetic_v<T>
-        {
-            return *this = Sum(_value, amount, 1);
-        }
-        Property& operator-=(T amount)
-            requires std::is_arithmetic_v<T>
-        {
-            return *this = Sum(_value, amount, -1);
-        }
+        Property& operator+=(T amount) requires std::is_arithmetic_v<T> { return *this = Sum(_value, amount, 1); }
+        Property& operator-=(T amount) requires std::is_arithmetic_v<T> { return *this = Sum(_value, amount, -1); }
 
         /// For reading and writing the file, neither of which is a change.
         T& Stored() { return _value; }

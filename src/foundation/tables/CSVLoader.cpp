@@ -5,9 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/Assets.h"
 #include "foundation/numbers/NumberParsing.h"
-#include "platform/Paths.h"
-#include "platform/storage/Files.h"
 
 namespace Velmora {
 namespace {
@@ -59,9 +58,7 @@ TableError::TableError(std::string_view path, int line, std::string_view column,
     : TableError(fmt::format("{}, line {}, column \"{}\"", path, line, column), problem) {}
 
 std::optional<std::string> CSVLoader::ReadShippedTable(const std::string& path) {
-    const std::string file = fmt::format("{}/{}.csv", Platform::AssetsFolder(), path);
-    if (!Platform::Files::Exists(file)) return std::nullopt;
-    return Platform::Files::Read(file);
+    return Engine::Assets::Instance().ReadText(path, ".csv");
 }
 
 CSVTable CSVLoader::LoadCSV(const std::string& path) const {

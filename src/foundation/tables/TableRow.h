@@ -23,7 +23,7 @@ public:
 
     /// Any whole number is taken, named or not.
     template <typename Enum>
-        requires std::is_enum_v<Enum>
+    requires std::is_enum_v<Enum>
     void Read(std::string_view column, Enum& target) const {
         int value = static_cast<int>(target);
         Read(column, value);

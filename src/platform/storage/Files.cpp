@@ -50,7 +50,9 @@ void SyncFolderOf(const std::string& path) {
 }  // namespace
 
 bool Exists(const std::string& path) {
-    return access(path.c_str(), F_OK) == 0;
+    if (faccessat(AT_FDCWD, path.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (errno != ENOENT && errno != ENOTDIR) ThrowFileError("look for", path);
+    return false;
 }
 
 std::string Read(const std::string& path) {

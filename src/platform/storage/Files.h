@@ -7,6 +7,8 @@
 /// Whole files. Failures throw std::system_error, whose message names the file.
 namespace Platform::Files {
 
+/// False only when it is certain that nothing is there, so a file that cannot be reached never passes for a missing
+/// one.
 bool Exists(const std::string& path);
 
 std::string Read(const std::string& path);

@@ -10,9 +10,8 @@ namespace Platform {
 using nlohmann::json;
 
 Preferences::Preferences(std::string path) : _path(std::move(path)) {
-    if (!Files::Exists(_path)) return;
     try {
-        Load();
+        if (Files::Exists(_path)) Load();
     } catch (const std::exception& error) {
         Log::Warning("The preferences start empty: {}", error.what());
     }

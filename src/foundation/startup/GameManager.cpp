@@ -1,0 +1,275 @@
+#include "foundation/startup/GameManager.h"
+
+#include <stdexcept>
+
+#include "debug/DebugManager.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ComponentTypes.h"
+#include "foundation/pools/ObjectPool.h"
+#include "foundation/records/UserData.h"
+#include "foundation/save/BasicBackgroundWorker.h"
+#include "foundation/save/DataStore.h"
+#include "foundation/startup/AppConfig.h"
+#include "foundation/tables/DataManager.h"
+#include "foundation/time/TimerService.h"
+#include "platform/AppInfo.h"
+#include "platform/Fatal.h"
+#include "platform/Log.h"
+
+namespace Velmora {
+namespace {
+
+using Engine::NextFrame;
+using Engine::Routine;
+using Engine::World;
+
+const Engine::Registered<GameManager> registered;
+
+constexpr const char* LoadingScene = "LoadingScene";
+constexpr double SecondsBetweenSaves = 3;
+constexpr double SecondsBetweenPlayTimeChecks = 10;
+
+DateTime Now() {
+    return TimerService::Instance().UtcNow();
+}
+
+/// Adds this frame to `elapsed`, and says whether that completes an interval. The remainder carries over.
+bool CompletesInterval(double& elapsed, double interval) {
+    elapsed += Engine::Time::Delta();
+    if (elapsed < interval) return false;
+    elapsed -= interval;
+    return true;
+}
+
+Routine UnloadLoadingScene() {
+    World::Current().UnloadScene(LoadingScene);
+    co_await NextFrame();
+}
+
+}  // namespace
+
+UserData& Player() {
+    return GameManager::Instance().GetUserData();
+}
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+UserData& GameManager::GetUserData() const {
+    if (!_userData) throw std::logic_error("the save is not loaded yet");
+    return *_userData;
+}
+
+void GameManager::SetUserData(std::unique_ptr<UserData> userData) {
+    _userData = std::move(userData);
+}
+
+void GameManager::BlockRebuildScreens([[maybe_unused]] bool isBlock) {
+    // WIRE: if (_gameUI) _gameUI->BlockRebuild(isBlock);
+}
+
+Routine GameManager::LoadSceneAdditive(std::string sceneName) {
+    World::Current().LoadScene(sceneName);
+    co_await NextFrame();
+}
+
+// Start-up
+
+void GameManager::OnCreate() {
+    // A restart loads the loading scene again, and with it a second one of these.
+    if (&Instance() != this) {
+        SetActive(false);
+        GetObject().Destroy();
+        return;
+    }
+    APIConfig();
+    GetObject().SetParent(World::Current().Persistent());
+    World::Current().OnQuit.Subscribe(*this, [this] { OnQuit(); });
+}
+
+void GameManager::APIConfig() {
+    // WIRE: configure Client with ClientName and, as both URLs, IsDevServer() ? DevDomain() : ProductionDomain().
+}
+
+void GameManager::OnStart() {
+    _loading = StartRoutine(OrStopTheGame(SetupGame()));
+}
+
+/// A game that is half set up must neither wait behind the loading screen for ever nor be saved.
+Routine GameManager::OrStopTheGame(Routine loading) {
+    try {
+        co_await loading;
+    } catch (const std::exception& failure) {
+        _isInitialized = false;
+        Platform::Fatal::Report(failure.what());
+    }
+}
+
+Routine GameManager::SetupGame() {
+    StartupCrashReporter();
+    // WIRE: TrackService::Instance().Setup();
+
+    _playTime.Load();
+    Login();
+    _backgroundWorker = std::make_unique<BasicBackgroundWorker>();
+    PrepareUserDataInWorkerThread();
+    DataManager::Instance().Initialize(EventTheme::MainMap);
+    // WIRE: VideoManager::Instance().Initialize();
+    do {
+        co_await NextFrame();
+    } while (!_loadedSave.finished);
+    TakeLoadedSave();
+    // WIRE: also wait for VideoManager::Instance().FinishedVideoInitialize().
+    while (!_finishedLogin) co_await NextFrame();
+
+    OnUserDataOrLoginResponse();
+    // WIRE: AudioService::Instance().Initialize();
+    // WIRE: GuideService::Instance().InitGuideData();
+    // WIRE: GameNotify::Instance().Setup();
+    ObjectPool::CreateStartupPools();
+
+    // WIRE: co_await LoadSceneAdditive("MainScene");
+    // WIRE: _gameUI = std::make_unique<GameUI>(); _gameUI->RegisterEvents(); co_await _gameUI->RebuildScreens();
+    co_await UnloadLoadingScene();
+}
+
+void GameManager::StartupCrashReporter() {
+    // WIRE: start the crash reporter with its application id and isDevelopmentBuild, and enable its handler.
+}
+
+void GameManager::Login() {
+    _finishedLogin = false;
+    // WIRE: Client::Login.
+}
+
+void GameManager::HandleDebugMode() {
+    // WIRE: DebugManager::Instance().SetIsDebug(remote misc_config.dev_config.enable_debug_scene);
+    using Platform::Log::Level;
+    Platform::Log::SetFilter(DebugManager::Instance().IsDebug() ? Level::Info : Level::Warning);
+}
+
+void GameManager::PrepareUserDataInWorkerThread() {
+    _backgroundWorker->EnqueueWork([&store = DataStore::Instance(), &loaded = _loadedSave] {
+        store.LoadAsync([&loaded](std::optional<ActionException> error, std::unique_ptr<UserData> userData) {
+            loaded.error = std::move(error);
+            loaded.userData = std::move(userData);
+            loaded.finished = true;
+        });
+    });
+}
+
+void GameManager::TakeLoadedSave() {
+    const std::optional<ActionException>& error = _loadedSave.error;
+    if (error && !error->IsMissingSave()) DataStore::Instance().SetAsideUnreadableSave(*error);
+    SetUserData(error ? std::make_unique<UserData>() : std::move(_loadedSave.userData));
+}
+
+void GameManager::OnUserDataOrLoginResponse() {
+    RecordLaunch();
+    UserVariedData& permanent = _userData->PermanentUserData;
+    if (permanent.IsFirstStart()) {
+        permanent.Cash.Edit().Add(DataManager::StartingCash);
+        // WIRE: TrackService::Instance().StartLevel("business_1");
+    }
+    _userData->FeatureSwitcher.IsSpeedUpUnlocked = true;
+
+    // WIRE: TrackService ConfigUserId, ConfigHighVideoPlacementIds and LogAppLaunch.
+    // WIRE: BusinessService::Instance().Initialize();
+    InitializeIap();
+    // WIRE: send the behaviour event "app_launch" with from = "origin".
+
+    _playTime.BeginSpan(Now());
+    _isInitialized = true;
+    permanent.IsFirstStart = false;
+}
+
+void GameManager::RecordLaunch() {
+    const std::string& running = Platform::Use<Platform::AppInfo>().version;
+    const std::string previous = _userData->AppVersion();
+    _appInfo = {.IsUpgradeInstallationUser = !previous.empty() && previous != running, .LastAppVersion = previous};
+    _userData->AppVersion = running;
+    _userData->LaunchTimes += 1;
+}
+
+void GameManager::InitializeIap() {
+    // WIRE: IAPHelper::Instance().InitializeIap(one consumable per remote iap_config.consumable_product_id_list id);
+}
+
+// Saving and play time
+
+void GameManager::OnFrame() {
+    if (!_isInitialized) return;
+    if (CompletesInterval(_saveLocalIntervalTime, SecondsBetweenSaves)) SaveUserData();
+    if (CompletesInterval(_uploadGamePlayIntervalTime, SecondsBetweenPlayTimeChecks) && _playTime.TakeReport(Now())) {
+        // WIRE: send the behaviour event "game_play_time".
+    }
+}
+
+void GameManager::SaveUserData() {
+    if (!_isInitialized || !_backgroundWorker || !DataStore::Instance().IsDirty()) return;
+    _userData->LastStoreTimestamp = TimeUtils::GetTimestamp();
+    DataStore::Instance().Save(*_userData, *_backgroundWorker);
+}
+
+std::int64_t GameManager::GamePlayTimeInMinutes() const {
+    return _playTime.Minutes(Now());
+}
+
+void GameManager::OnQuit() {
+    // An orderly exit has paused first. Should that save have failed, this is one more try.
+    if (World::Current().IsPaused()) SaveUserData();
+    // The worker finishes here, while the store that it writes through is still alive.
+    _backgroundWorker.reset();
+}
+
+// Pause, resume and restart
+
+void GameManager::OnAppPause(bool paused) {
+    if (!_isInitialized) return;
+    if (paused) {
+        EnterBackground();
+    } else {
+        ReturnFromBackground();
+    }
+}
+
+void GameManager::EnterBackground() {
+    // During a restart the record of the earlier pause has to stand, as that time away is yet to be paid.
+    if (!_inRestartGame) onApplicationPause.Raise(true);
+    SaveUserData();
+    _playTime.EndSpan(Now());
+}
+
+void GameManager::ReturnFromBackground() {
+    // WIRE: TrackService::Instance().LogAppLaunch();
+    // WIRE: unless AdsMediationService::Instance().IsShowingAd(), send "app_launch" with from = "background".
+    if (_inRestartGame) return;
+
+    if (TimerService::Instance().IsVaildPauseDuration()) {
+        onApplicationPause.Raise(false);
+        _playTime.BeginSpan(Now());
+    } else {
+        _loading = StartRoutine(OrStopTheGame(RestartGame(_loading)));
+    }
+}
+
+Routine GameManager::RestartGame(Engine::RoutineHandle earlierLoading) {
+    _inRestartGame = true;
+    TimerService::Instance().CancelAllTimerTask();
+    // The app may have been left while its screens were still being built.
+    while (earlierLoading.IsRunning()) co_await NextFrame();
+    co_await LoadSceneAdditive(LoadingScene);
+
+    Login();
+    while (!_finishedLogin) co_await NextFrame();
+
+    _inRestartGame = false;
+    _playTime.BeginSpan(Now());
+    _userData->SetContentMode(UserData::Content::Permanent);
+    // WIRE: _gameUI->CleanScreens();
+    onRestart.Raise();
+    // WIRE: co_await _gameUI->RebuildScreens();
+    co_await UnloadLoadingScene();
+}
+
+}  // namespace Velmora
