@@ -208,7 +208,20 @@ void GameManager::OnFrame() {
 void GameManager::SaveUserData() {
     if (!_isInitialized || !_backgroundWorker || !DataStore::Instance().IsDirty()) return;
     _userData->LastStoreTimestamp = TimeUtils::GetTimestamp();
-    DataStore::Instance().Save(*_userData, *_backgroundWorker);
+    DataStore::Instance().Save(*_userData, *_backgroundWorker, [this, save = ++_lastQueuedSave](const auto& error) {
+        if (!error) _lastWrittenSave = save;
+    });
+}
+
+void GameManager::SaveUserDataThen(std::function<void()> onSaved) {
+    StartRoutine(CallOnceWritten(_lastQueuedSave + 1, std::move(onSaved)));
+    DataStore::Instance().SetIsDirty(true);
+    SaveUserData();
+}
+
+Routine GameManager::CallOnceWritten(std::int64_t save, std::function<void()> onSaved) {
+    while (_lastWrittenSave < save) co_await NextFrame();
+    onSaved();
 }
 
 std::int64_t GameManager::GamePlayTimeInMinutes() const {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ public:
     void SetUserData(std::unique_ptr<UserData> userData);
     /// Queues a save, if anything has changed.
     void SaveUserData();
+    /// Saves now, and calls back in a later frame once the state as it stands is in the file, however many tries that
+    /// takes. If the game ends first, it never calls back.
+    void SaveUserDataThen(std::function<void()> onSaved);
 
     /// Whether the save is loaded and the economy is running.
     bool IsInitialized() const { return _isInitialized; }
@@ -96,11 +100,15 @@ private:
     void EnterBackground();
     void ReturnFromBackground();
     Engine::Routine RestartGame(Engine::RoutineHandle earlierLoading);
+    Engine::Routine CallOnceWritten(std::int64_t save, std::function<void()> onSaved);
     void OnQuit();
 
     std::unique_ptr<UserData> _userData;
     // WIRE: std::unique_ptr<GameUI> _gameUI;
     LoadedSave _loadedSave;
+    /// Saves are numbered from 1. The worker sets the second.
+    std::int64_t _lastQueuedSave = 0;
+    std::atomic<std::int64_t> _lastWrittenSave = 0;
     std::unique_ptr<BasicBackgroundWorker> _backgroundWorker;
     AppInfo _appInfo;
     PlayTime _playTime;
