@@ -1,0 +1,50 @@
+#include "platform/sound/SoundOutput.h"
+
+#include <SDL.h>
+
+#include "platform/Log.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr int BufferSamples = 512;
+
+void Fill(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+}
+
+}  // namespace
+
+SoundOutput::SoundOutput(Mixer& mixer) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info("No sound: {}", SDL_GetError());
+        return;
+    }
+
+    const SDL_AudioSpec format{.freq = Mixer::SampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = Mixer::Channels,
+                               .samples = BufferSamples,
+                               .callback = Fill,
+                               .userdata = &mixer};
+    _device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    if (_device == 0) {
+        Log::Info("No sound: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    SetPaused(false);
+}
+
+SoundOutput::~SoundOutput() {
+    if (_device == 0) return;
+    SDL_CloseAudioDevice(_device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundOutput::SetPaused(bool paused) {
+    if (_device != 0) SDL_PauseAudioDevice(_device, paused ? SDL_TRUE : SDL_FALSE);
+}
+
+}  // namespace Platform
