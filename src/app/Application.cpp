@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/canvas/drawing/CanvasRenderer.h"
+#include "engine/canvas/input/EventSystem.h"
 #include "engine/core/Guarded.h"
 #include "platform/Fatal.h"
 #include "platform/PendingWork.h"
@@ -35,7 +37,7 @@ Application::~Application() {
 
 void Application::Send(const InputEvent& event) {
     if (IsPaused()) return;
-    (void)event;  // WIRE: input
+    Engine::EventSystem::Instance().Dispatch(event);
 }
 
 void Application::Step() {
@@ -58,7 +60,7 @@ void Application::Step() {
 
 void Application::Draw() {
     Use<Renderer>().BeginFrame();
-    // WIRE: draw
+    Engine::CanvasRenderer::Instance().Draw();
 }
 
 void Application::SetPaused(bool paused) {

@@ -36,7 +36,7 @@ public:
     /// Closes as a phone would: a pause, a wait for the writes that it started, then the end.
     ~Application();
 
-    /// Takes effect in the next frame.
+    /// Reaches its handlers at once, between two frames.
     void Send(const Platform::InputEvent& event);
 
     /// Runs one frame, or while paused only keeps requests moving. A gap of more than a few seconds since the last

@@ -33,8 +33,8 @@ public:
 private:
     Rect ShapeWithin(const Rect& rect) const;
     Rect FilledPartOf(const Rect& shape) const;
-    void DrawSlices(Painter& painter, const Rect& shape, const Rect& shown) const;
-    void DrawSector(Painter& painter, const Rect& shape) const;
+    void DrawSlices(Painter& painter, const Rect& shape, const Rect& shown, const Color& color) const;
+    void DrawSector(Painter& painter, const Rect& shape, const Color& color) const;
     void DrawStripes(Painter& painter, const Rect& shape, const Rect& shown) const;
 
     Sprite _sprite;

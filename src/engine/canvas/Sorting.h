@@ -23,7 +23,7 @@ struct Sorting {
     SortingLayer layer = SortingLayer::Default;
     int order = 0;
 
-    /// Greater is further in front.
+    /// Greater is further in front. Ranks are even, which leaves a place just in front of each.
     std::int64_t Rank() const;
 };
 

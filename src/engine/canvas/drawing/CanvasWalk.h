@@ -21,6 +21,8 @@ struct PlacedGraphic {
 /// Finds the world's graphics that are on screen, from back to front. It keeps its memory from walk to walk.
 class CanvasWalk {
 public:
+    CanvasWalk();
+
     /// Those that can be seen.
     std::span<const PlacedGraphic> Visible() { return Walk(Goal::Visible); }
     /// Those that the pointer can hit, visible or not.

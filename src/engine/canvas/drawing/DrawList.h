@@ -12,6 +12,8 @@ namespace Engine {
 /// drawn ahead of earlier ones that it does not overlap. It keeps its memory from picture to picture.
 class DrawList {
 public:
+    DrawList();
+
     void Clear();
 
     /// Adds a convex polygon. Those of one texture and blend form a run, which is placed as a whole.
@@ -31,15 +33,7 @@ private:
         bool Overlaps(const Box& other) const;
     };
 
-    struct Batch {
-        const Platform::Texture* texture = nullptr;
-        Platform::Blend blend = Platform::Blend::Normal;
-        std::vector<int> runs;
-        std::vector<Box> boxes;
-        Box bounds{};
-
-        bool Overlaps(const Box& box) const;
-    };
+    static constexpr int NoRun = -1;
 
     /// A stretch of `_vertices` and of `_indices`; the indices count from its first vertex.
     struct Run {
@@ -47,9 +41,22 @@ private:
         size_t endVertex = 0;
         size_t firstIndex = 0;
         size_t endIndex = 0;
+        Box box = Box::Empty();
+        int previous = NoRun;  ///< In its batch, as is the next.
+        int next = NoRun;
+    };
+
+    /// One draw call: a chain of runs.
+    struct Batch {
+        const Platform::Texture* texture = nullptr;
+        Platform::Blend blend = Platform::Blend::Normal;
+        Box bounds = Box::Empty();
+        int first = NoRun;
+        int last = NoRun;
     };
 
     Batch& BatchForRun();
+    bool Overlaps(const Batch& batch, const Box& box) const;
 
     std::vector<Platform::Vertex> _vertices;
     std::vector<int> _indices;
@@ -59,7 +66,6 @@ private:
     const Platform::Texture* _texture = nullptr;
     Platform::Blend _blend = Platform::Blend::Normal;
     Run _run;
-    Box _box = Box::Empty();
 
     std::vector<Platform::Vertex> _callVertices;
     std::vector<int> _callIndices;

@@ -14,7 +14,7 @@ struct PointerEventData {
     Vec2 pressPosition{0, 0};
     /// Notches of the wheel; y is positive away from the player.
     Vec2 scrollDelta{0, 0};
-    /// The object of the frontmost graphic under the pointer.
+    /// The object of the frontmost graphic under the pointer; none during a drag.
     Handle<Object> hit;
 };
 

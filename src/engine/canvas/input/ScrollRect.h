@@ -55,6 +55,7 @@ private:
     bool _elastic = true;
 
     bool _dragging = false;
+    bool _jumped = false;
     Vec2 _grip{0, 0};  ///< From the pointer to the content's position, while dragging.
     Vec2 _velocity{0, 0};
     Vec2 _wheelDistance{0, 0};  ///< Still to be covered.

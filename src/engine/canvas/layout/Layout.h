@@ -6,6 +6,11 @@
 
 namespace Engine {
 
+/// The member of a pair that belongs to an axis.
+inline float Along(Axis axis, Vec2 pair) {
+    return axis == Axis::Horizontal ? pair.x : pair.y;
+}
+
 /// A component that knows how large its object would like to be. It calls `Layout::MarkDirty` when the answer changes
 /// for another reason than the object's size.
 class ILayoutSource {

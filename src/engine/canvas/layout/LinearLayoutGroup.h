@@ -7,7 +7,7 @@ namespace Engine {
 /// Lines its children up along one axis.
 ///
 /// Children keep their sizes, unless the group controls their width or height. Along the line they then get what they
-/// prefer, shrunk alike where that is too much; across it they fill the group.
+/// prefer; across it they fill the group.
 class LinearLayoutGroup : public LayoutGroup {
 public:
     void Describe(Fields& fields) override;
