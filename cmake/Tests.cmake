@@ -37,7 +37,7 @@ orlamund_tests(engine_tests 2 engine_support FROM tests/engine)
 orlamund_tests(platform_tests 1 platform_support FROM tests/platform)
 
 add_dependencies(game_tests art)
-add_dependencies(engine_tests sprites)
+add_dependencies(engine_tests art)
 target_link_libraries(platform_tests PRIVATE PkgConfig::Machine)
 
 add_test(NAME sprite_baker COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tests/bake/test_sprites.py")

@@ -10,6 +10,7 @@
 #include "platform/display/Input.h"
 #include "platform/display/Renderer.h"
 #include "platform/net/Http.h"
+#include "platform/sound/Mixer.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/SleepAwareClock.h"
@@ -62,6 +63,7 @@ private:
     Platform::Provided<Platform::Preferences> _preferences;
     Platform::Provided<Platform::Http> _http;
     Platform::Provider<Platform::Renderer> _renderer;
+    Platform::Provided<Platform::Mixer> _mixer;
     Simulated::Services _simulated;
     std::optional<Engine::World> _world;
     Platform::TimeSpan _lastFrame{};

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "platform/QuitSignals.h"
 #include "platform/display/Window.h"
+#include "platform/sound/SoundOutput.h"
 #include "platform/time/FrameTime.h"
 
 namespace App {
@@ -35,8 +36,10 @@ bool DeliverEvents(Application& application, Window& window) {
 void RunMainLoop(Application& application, Window& window) {
     using std::chrono::steady_clock;
 
+    SoundOutput sound(Use<Mixer>());
     steady_clock::time_point nextFrame = steady_clock::now();
     while (!QuitSignals::Received() && DeliverEvents(application, window)) {
+        sound.SetPaused(application.IsPaused());
         application.Step();
         if (application.IsPaused()) {
             window.Wait(PausedWakeInterval);

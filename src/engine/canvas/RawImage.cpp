@@ -16,7 +16,8 @@ void RawImage::Describe(Fields& fields) {
 }
 
 void RawImage::Draw(Painter& painter) {
-    if (_source.texture) painter.AddQuad({_source.texture.get()}, painter.LocalRect(), GetColor());
+    const Platform::Texture* texture = _source.texture ? _source.texture->TextureToDraw() : nullptr;
+    if (texture) painter.AddQuad({texture}, painter.LocalRect(), GetColor());
 }
 
 }  // namespace Engine

@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "engine/canvas/Graphic.h"
-
-namespace Platform {
-class Texture;
-}
+#include "engine/canvas/TextureSource.h"
 
 namespace Engine {
 
@@ -15,15 +12,15 @@ class RawImage : public Graphic {
 public:
     void Describe(Fields& fields) override;
 
-    const std::shared_ptr<const Platform::Texture>& GetTexture() const { return _source.texture; }
-    void SetTexture(std::shared_ptr<const Platform::Texture> texture) { _source.texture = std::move(texture); }
+    const std::shared_ptr<TextureSource>& GetTexture() const { return _source.texture; }
+    void SetTexture(std::shared_ptr<TextureSource> texture) { _source.texture = std::move(texture); }
 
     void Draw(Painter& painter) override;
 
 private:
     /// A field, so that a clone shows the same picture; a template has nothing to set in it.
     struct Source {
-        std::shared_ptr<const Platform::Texture> texture;
+        std::shared_ptr<TextureSource> texture;
 
         void Describe(Fields& /*fields*/) {}
     };

@@ -11,6 +11,12 @@
 namespace Engine {
 namespace {
 
+class StillPicture : public Engine::TextureSource {
+    const Platform::Texture* TextureToDraw() override { return _texture.get(); }
+
+    std::unique_ptr<Platform::Texture> _texture = Platform::Use<Platform::Renderer>().CreateTexture({2, 2});
+};
+
 using Platform::Rgba;
 using Platform::Vertex;
 using testing::ElementsAre;
@@ -118,7 +124,7 @@ TEST_F(Drawing, ColourTintAndGroupsMultiply) {
 
 TEST_F(Drawing, ClippingCutsThePictureAndDoesNotSqueezeIt) {
     Show(R"(<Object name="Mask" size="100"><RectMask/><Object name="Raw" size="200"><RawImage/></Object></Object>)");
-    The<RawImage>("Mask/Raw").SetTexture(renderer.CreateTexture({2, 2}));
+    The<RawImage>("Mask/Raw").SetTexture(std::make_shared<StillPicture>());
     RectTransform& raw = At("Mask/Raw").Transform();
     raw.SetLocalPosition({70, 80});
 
@@ -147,9 +153,9 @@ TEST_F(Drawing, RowsWithAVideoEachShareTheirOtherDrawCalls) {
             </Object>)",
                             row, 850 - row * 180);
     }
-    const std::shared_ptr<Platform::Texture> letters = renderer.CreateTexture({2, 2});
+    const auto letters = std::make_shared<StillPicture>();
     for (const auto& row : Show(rows).Children()) {
-        row->Find("Video")->RequireComponent<RawImage>().SetTexture(renderer.CreateTexture({2, 2}));
+        row->Find("Video")->RequireComponent<RawImage>().SetTexture(std::make_shared<StillPicture>());
         row->Find("Label")->RequireComponent<RawImage>().SetTexture(letters);
     }
     EXPECT_EQ(Draw(), 13U);

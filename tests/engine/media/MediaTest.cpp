@@ -1,0 +1,125 @@
+#include "engine/canvas/RawImage.h"
+#include "engine/fields/Xml.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/VideoPicture.h"
+#include "engine/media/VideoPlayer.h"
+#include "support/engine/CanvasTest.h"
+
+namespace Engine {
+namespace {
+
+class MediaTest : public Testing::CanvasTest {
+protected:
+    VideoPlayer& Prepared(std::string clip) {
+        auto& player = host.AddComponent<VideoPlayer>();
+        player.SetClip(std::move(clip));
+        player.OnPrepareCompleted.Subscribe(player, [this](VideoPlayer&) { ++reports; });
+        player.Prepare();
+        Step();
+        return player;
+    }
+
+    void DrawFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Step();
+            Draw();
+        }
+    }
+
+    Object& host = GetWorld().Persistent().CreateChild("Host");
+    int reports = 0;
+};
+
+TEST_F(MediaTest, AVideoReachesItsLoopPointUnseenAndAHandlerMayHoldItThere) {
+    VideoPlayer& player = Prepared("Videos/Business_1");
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(player.Size(), Vec2(896, 204));
+
+    int loops = 0;
+    player.OnLoopPointReached.Subscribe(player, [&](VideoPlayer& ended) {
+        if (++loops == 2) ended.Pause();
+    });
+    player.SetLoop(true);
+    player.Play();
+    Wait(10);
+    EXPECT_EQ(loops, 2);
+
+    player.SetLoop(false);
+    player.Play();
+    Wait(10);
+    EXPECT_EQ(loops, 3);
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(MediaTest, AVideoIsDecodedOnlyWhileItIsOnScreen) {
+    VideoPlayer& player = Prepared("Videos/Business_1");
+    const Platform::WebpAnimation& animation = *static_cast<VideoPicture&>(*player.GetTexture()).Animation();
+    Show(R"(<Object name="Row" size="896 204" position="0 5000"><RawImage/></Object>)");
+    auto& image = The<RawImage>("Row");
+    image.SetTexture(player.GetTexture());
+    player.Play();
+    DrawFrames(60);
+    EXPECT_EQ(animation.DecodedFrame(), -1);
+
+    image.Transform().SetAnchoredPosition({0, 0});
+    DrawFrames(15);
+    EXPECT_EQ(animation.DecodedFrame(), animation.FrameAt(player.Time()));
+    const Platform::Bitmap& shown = *renderer.DrawCalls().at(0).texture;
+    EXPECT_TRUE(std::equal(shown.pixels.begin(), shown.pixels.end(), animation.Pixels()));
+
+    player.SetTime(0);
+    DrawFrames(1);
+    EXPECT_EQ(animation.DecodedFrame(), 0);
+
+    image.SetActive(false);
+    Wait(3);
+    EXPECT_EQ(animation.DecodedFrame(), -1);
+}
+
+TEST_F(MediaTest, AMissingVideoIsLoggedAndStillReports) {
+    ExpectLog("Videos/Nothing");
+    EXPECT_FALSE(Prepared("Videos/Nothing").IsPrepared());
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(MediaTest, ASourceDrivesTheMixerAndFallsSilentWithItsObject) {
+    Platform::Provided<Platform::Mixer> mixer;
+    auto& source = host.AddComponent<AudioSource>();
+    const AudioClip clip = AudioClip::Load("Sounds/button");
+    source.SetClip(clip);
+    source.Play();
+    source.SetLoop(true);
+    source.SetVolume(0.5F);
+    source.PlayOneShot(clip, 3);
+    source.PlayOneShot(clip, 0);
+    source.PlayOneShot({});
+    Wait(3);
+    EXPECT_TRUE(source.IsPlaying());
+    ASSERT_EQ(mixer.Playing().size(), 2u);
+    EXPECT_TRUE(mixer.Playing()[0].controls.loop);
+
+    host.Destroy();
+    Step();
+    ASSERT_EQ(mixer.Playing().size(), 1u);
+    EXPECT_EQ(mixer.Playing()[0].controls.volume, 1.5F);
+}
+
+TEST_F(MediaTest, WithoutAMixerAClipStillRunsItsLength) {
+    auto& source = host.AddComponent<AudioSource>();
+    source.SetClip(AudioClip::Load("Sounds/achieve"));
+    source.Play();
+    Wait(source.Clip().Length() - 0.1);
+    EXPECT_TRUE(source.IsPlaying());
+    Wait(0.2);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(MediaTest, AnUnknownSoundIsAnErrorWithFileAndLine) {
+    AudioClip clip;
+    const XmlElement element = ParseXml("\n<Clip>Sounds/nothing</Clip>", "Audio.xml");
+    EXPECT_THAT([&] { ReadXml(element, Field(clip)); },
+                testing::ThrowsMessage<FieldError>(testing::HasSubstr("Audio.xml:2")));
+}
+
+}  // namespace
+}  // namespace Engine

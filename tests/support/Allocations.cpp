@@ -1,0 +1,16 @@
+#include "support/Allocations.h"
+
+namespace {
+
+thread_local std::size_t count = 0;
+
+}  // namespace
+
+/// The sanitizers call this for every allocation.
+extern "C" void __sanitizer_malloc_hook(const volatile void* /*block*/, std::size_t /*size*/) {
+    ++count;
+}
+
+std::size_t Testing::AllocationCount() {
+    return count;
+}
