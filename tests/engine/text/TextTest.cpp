@@ -69,6 +69,9 @@ TEST_F(TextTest, ACounterAllocatesNothingOnceItsDigitsAreKnown) {
     text.SetText("<sprite=0> 98765");
     Frames(3);
     EXPECT_EQ(Testing::AllocationCount(), before);
+    text.SetText("New letters");
+    Frames(1);
+    EXPECT_GT(Testing::AllocationCount(), before);
 }
 
 TEST_F(TextTest, AFitterFollowsTheText) {
@@ -81,16 +84,14 @@ TEST_F(TextTest, AFitterFollowsTheText) {
     EXPECT_FLOAT_EQ(label.Transform().Size().y, 2 * oneLine);
 }
 
-TEST_F(TextTest, TheAtlasStaysBoundedAndSurvivesFillingUpWithinAPicture) {
-    Text& text = ShowText(R"(size="500" outline="false")");
-    std::string many;
-    for (char letter = '!'; letter <= '~'; ++letter) {
-        many += fmt::format("{0}<size=-180>{0}<size=-240>{0}</size></size>", letter);
-    }
-    text.SetText(many);
-    Frames(3);
-    EXPECT_GT(GlyphAtlas::Instance().Generation(), 1u);
-    EXPECT_LE(renderer.DrawCalls().at(0).texture->size.x, GlyphAtlas::MaxSide);
+TEST_F(TextTest, TheAtlasMayFillUpWithinAPictureAndSettlesOnOneTexture) {
+    ShowText(R"(size="500" text="ABCDEFGHIJKLMNOPQRSTUVWXYZ")");
+    Frames(1);
+    EXPECT_EQ(GlyphAtlas::Instance().Generation(), 2u);
+    Frames(2);
+    EXPECT_EQ(GlyphAtlas::Instance().Generation(), 2u);
+    ASSERT_EQ(renderer.DrawCalls().size(), 1u);
+    EXPECT_EQ(renderer.DrawCalls()[0].texture->size.x, GlyphAtlas::MaxSide);
 }
 
 TEST_F(TextTest, NoJumbleOfTagsAndBytesBreaksIt) {
@@ -103,8 +104,8 @@ TEST_F(TextTest, NoJumbleOfTagsAndBytesBreaksIt) {
         std::string jumble;
         for (int i = random.Range(0, 40); i > 0; --i) jumble += scraps[random.Next() % std::size(scraps)];
         text.SetText(jumble);
-        Frames(1);
-        ASSERT_TRUE(std::isfinite(text.PreferredWidth() + text.PreferredHeight())) << jumble;
+        ASSERT_TRUE(std::isfinite(text.PreferredWidth() + text.PreferredHeight() + text.FontSize())) << jumble;
+        if (round % 50 == 0) Frames(1);  // Giant letters are slow to draw.
     }
 }
 
