@@ -2,6 +2,7 @@
 #include "engine/canvas/input/Button.h"
 #include "engine/canvas/input/EventSystem.h"
 #include "engine/canvas/input/GraphicRaycaster.h"
+#include "engine/canvas/input/InputField.h"
 #include "engine/canvas/input/ScrollRect.h"
 #include "engine/scene/ComponentTypes.h"
 #include "support/engine/CanvasTest.h"
@@ -110,6 +111,28 @@ TEST_F(Pointer, ACoveredButtonIsOutOfReachButCanBeHandedAClick) {
     EXPECT_FALSE(events.SendClick(At("Cover"), {}));
     EXPECT_TRUE(events.SendClick(At("Covered"), {}));
     EXPECT_EQ(The<PointerProbe>("Covered").Heard(), "click ");
+}
+
+TEST_F(Pointer, AFieldHasTheKeyboardFromATapOnItUntilATapElsewhere) {
+    Show(R"(<Object name="Field" size="400 80"><InputField text="Line" placeholder="Hint"/>
+              <Object name="Line" stretch="10"><Text align="left"/></Object><Object name="Hint"/></Object>)");
+    auto& field = The<InputField>("Field");
+    std::string submitted;
+    field.OnSubmit.Subscribe(field, [&] { submitted = field.GetText(); });
+
+    Send(Platform::TextEvent{"early"});
+    Tap({0, 0});
+    Send(Platform::KeyEvent{Platform::Key::Backspace});
+    EXPECT_TRUE(At("Field/Hint").ActiveSelf());
+    Send(Platform::TextEvent{"café"});
+    Send(Platform::KeyEvent{Platform::Key::Backspace});
+    Send(Platform::KeyEvent{Platform::Key::Enter});
+    Tap({0, 500});
+    Send(Platform::TextEvent{"late"});
+
+    EXPECT_EQ(submitted, "caf");
+    EXPECT_EQ(field.GetText(), "caf");
+    EXPECT_FALSE(At("Field/Hint").ActiveSelf());
 }
 
 class Scrolling : public Testing::CanvasTest {
