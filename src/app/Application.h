@@ -50,6 +50,9 @@ public:
     void SetPaused(bool paused);
     bool IsPaused() const { return _world->IsPaused(); }
 
+    /// Whether the game has reported that it cannot go on.
+    bool HasFailed() const { return _failed; }
+
     /// Blocks until other threads' jobs are done and every request has its answer, for the next frame to find.
     void WaitForBackgroundWork();
 

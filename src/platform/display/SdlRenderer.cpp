@@ -54,9 +54,9 @@ private:
 }  // namespace
 
 // SDL's software renderer will not do: it knows no premultiplied alpha and distorts clipped and rotated quads.
-SdlRenderer::SdlRenderer(SDL_Window& window, bool waitsForDisplay)
+SdlRenderer::SdlRenderer(SDL_Window& window)
     : _renderer(
-          SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | (waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)),
+          SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED),
           SDL_DestroyRenderer) {
     Check(_renderer != nullptr, "draw with OpenGL");
 }

@@ -9,10 +9,10 @@ struct SDL_Window;
 
 namespace Platform {
 
-/// Draws into a window.
+/// Draws into a window. Presenting does not wait for the display: the main loop sets the pace.
 class SdlRenderer : public Renderer {
 public:
-    SdlRenderer(SDL_Window& window, bool waitsForDisplay);
+    explicit SdlRenderer(SDL_Window& window);
 
     glm::ivec2 Size() const override;
     std::unique_ptr<Texture> CreateTexture(glm::ivec2 size) override;

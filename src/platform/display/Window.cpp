@@ -94,12 +94,10 @@ Window::Video::~Video() {
 Window::Window(const std::string& title) : _video(false), _window(nullptr, SDL_DestroyWindow) {
     Open(title, SizeThatFitsTheDisplay(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_window.get(), SmallestSize.x, SmallestSize.y);
-    _renderer = std::make_unique<SdlRenderer>(*_window, true);
 }
 
 Window::Window(glm::ivec2 offscreenSize) : _video(true), _window(nullptr, SDL_DestroyWindow) {
     Open("", offscreenSize, 0);
-    _renderer = std::make_unique<SdlRenderer>(*_window, false);
 }
 
 Window::~Window() = default;
@@ -108,6 +106,7 @@ void Window::Open(const std::string& title, glm::ivec2 size, unsigned flags) {
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    flags | SDL_WINDOW_OPENGL));
     if (!_window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    _renderer = std::make_unique<SdlRenderer>(*_window);
 }
 
 std::optional<WindowEvent> Window::Poll() {

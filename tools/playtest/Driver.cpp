@@ -1,0 +1,149 @@
+#include "playtest/Driver.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <glm/common.hpp>
+
+#include "platform/time/FrameTime.h"
+#include "playtest/Monkey.h"
+#include "playtest/ScenePaths.h"
+#include "playtest/Screen.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Platform;
+using Phase = PointerEvent::Phase;
+
+constexpr int DragFrames = 12;
+
+/// A drag rests this long before it lets go, so that a list stays where it was put.
+constexpr int DragRestFrames = 12;
+
+const Engine::Object& Require(std::string_view path) {
+    const Engine::Object* object = ScenePaths::Find(path);
+    if (object == nullptr) throw std::runtime_error(fmt::format("no active object matches {}", path));
+    return *object;
+}
+
+}  // namespace
+
+Driver::Driver(Options options)
+    : _options(std::move(options)),
+      _errorCounter([this](Log::Level level, std::string_view) {
+          if (level == Log::Level::Error) ++_errors;
+      }),
+      _dataFolder(_options.dataFolder.empty() ? _temporaryFolder.emplace().Path() : _options.dataFolder),
+      _clock(_options.start),
+      _renderer(_options.screenSize),
+      _seeds(_options.seed) {
+    Boot();
+}
+
+void Driver::Boot() {
+    _application.emplace(App::Application::Machine{_dataFolder, _clock, _renderer, _seeds.Next()}, _options.settings);
+}
+
+void Driver::Step(std::int64_t frames) {
+    for (std::int64_t i = 0; i < frames; ++i) {
+        _application->WaitForBackgroundWork();
+        _clock.Advance(FrameTime);
+        RunFrame();
+    }
+}
+
+void Driver::RunFrame() {
+    using std::chrono::steady_clock;
+
+    const std::uint64_t allocationsBefore = _options.countAllocations();
+    const steady_clock::time_point start = steady_clock::now();
+    _application->Step();
+    if (_options.drawsEveryFrame) {
+        _application->Draw();
+        _stats.drawCalls += _renderer.DrawCalls().size();
+    }
+    const double milliseconds = std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
+
+    ++_stats.frames;
+    _stats.totalMilliseconds += milliseconds;
+    _stats.worstMilliseconds = std::max(_stats.worstMilliseconds, milliseconds);
+    _stats.allocations += _options.countAllocations() - allocationsBefore;
+}
+
+void Driver::Wait(TimeSpan span) {
+    Step(FramesIn(span));
+}
+
+void Driver::Away(TimeSpan span) {
+    _application->SetPaused(true);
+    _application->WaitForBackgroundWork();
+    _clock.Advance(span);
+    _application->SetPaused(false);
+    Step();
+}
+
+void Driver::Restart(TimeSpan closedFor) {
+    _application.reset();
+    _clock.Advance(closedFor);
+    Boot();
+}
+
+void Driver::Hold(std::string_view path, TimeSpan span) {
+    HoldAt(Screen::CentreOf(Require(path)), span);
+}
+
+void Driver::Drag(std::string_view path, glm::vec2 distance) {
+    const Engine::Object& object = Require(path);
+    DragBetween(Screen::CentreOf(object), Screen::CentreOf(object, distance));
+}
+
+void Driver::HoldAt(glm::vec2 pixel, TimeSpan span) {
+    Point(Phase::Down, pixel);
+    Wait(span);
+    Point(Phase::Up, pixel);
+}
+
+void Driver::DragBetween(glm::vec2 from, glm::vec2 to) {
+    Point(Phase::Down, from);
+    for (int frame = 1; frame <= DragFrames; ++frame) {
+        Point(Phase::Move, glm::mix(from, to, static_cast<float>(frame) / DragFrames));
+    }
+    Step(DragRestFrames);
+    Point(Phase::Up, to);
+}
+
+void Driver::Point(Phase phase, glm::vec2 pixel) {
+    _application->Send(PointerEvent{phase, pixel});
+    Step();
+}
+
+void Driver::Type(std::string text) {
+    _application->Send(TextEvent{std::move(text)});
+    Step();
+}
+
+void Driver::Press(Key key) {
+    _application->Send(KeyEvent{key});
+    Step();
+}
+
+Bitmap Driver::Picture() {
+    // The first drawing may ask for pictures that another thread has yet to decode.
+    _application->Draw();
+    _application->WaitForBackgroundWork();
+    _application->Draw();
+    return _renderer.ReadPixels();
+}
+
+void Driver::Monkey(int actions) {
+    Random random(_seeds.Next());
+    for (int i = 0; i < actions; ++i) DoSomethingRandom(*this, random);
+}
+
+Stats Driver::TakeStats() {
+    _stats.errors = _errors.exchange(0);
+    return std::exchange(_stats, {});
+}
+
+}  // namespace Playtest
