@@ -32,12 +32,14 @@ function(orlamund_tests name shards)
 endfunction()
 
 orlamund_tests(game_tests 8 engine_support driver FROM tests
-    EXCEPT tests/platform tests/engine "tests/support/engine" "tests/support/[^/]*\\.cpp")
+    EXCEPT tests/platform tests/engine tests/programs "tests/support/engine" "tests/support/[^/]*\\.cpp")
+orlamund_tests(program_tests 2 platform_support driver FROM tests/programs)
 orlamund_tests(engine_tests 2 engine_support FROM tests/engine)
 orlamund_tests(platform_tests 1 platform_support FROM tests/platform)
 
 add_dependencies(game_tests art)
 add_dependencies(engine_tests art)
+add_dependencies(program_tests orlamund playtest)
 target_link_libraries(platform_tests PRIVATE PkgConfig::Machine)
 
 add_test(NAME sprite_baker COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tests/bake/test_sprites.py")

@@ -36,8 +36,7 @@ Application::~Application() {
 }
 
 void Application::Send(const InputEvent& event) {
-    if (IsPaused()) return;
-    Engine::EventSystem::Instance().Dispatch(event);
+    if (!IsPaused()) _input.push_back(event);
 }
 
 void Application::Step() {
@@ -54,19 +53,21 @@ void Application::Step() {
     const TimeSpan elapsed = now - std::exchange(_lastFrame, now);
     Engine::Guarded("The simulated services", [this] { _simulated.Update(); });
     _http.Update();
+    DeliverInput();
     _world->Step(ToSeconds(elapsed));
     ThrowIfFatal();
 }
 
 void Application::Draw() {
     Use<Renderer>().BeginFrame();
-    Engine::CanvasRenderer::Instance().Draw();
+    Engine::Guarded("Drawing", [] { Engine::CanvasRenderer::Instance().Draw(); });
 }
 
 void Application::SetPaused(bool paused) {
     if (paused == IsPaused()) return;
     if (paused) {
         Send(PointerEvent{.phase = PointerEvent::Phase::Cancel});
+        DeliverInput();
         _world->SetPaused(true);
         _preferences.Save();
         _clock.SetWatching(false);
@@ -80,6 +81,11 @@ void Application::SetPaused(bool paused) {
 void Application::WaitForBackgroundWork() {
     PendingWork::WaitForAll();
     _http.WaitForAnswers();
+}
+
+void Application::DeliverInput() {
+    for (const InputEvent& event : _input) Engine::EventSystem::Instance().Dispatch(event);
+    _input.clear();
 }
 
 void Application::ThrowIfFatal() {

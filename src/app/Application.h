@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/World.h"
 #include "platform/AppInfo.h"
@@ -57,6 +58,7 @@ public:
     void WaitForBackgroundWork();
 
 private:
+    void DeliverInput();
     void ThrowIfFatal();
 
     Platform::Provided<Platform::Settings> _settings;
@@ -69,6 +71,7 @@ private:
     Platform::Provided<Platform::Mixer> _mixer;
     Simulated::Services _simulated;
     std::optional<Engine::World> _world;
+    std::vector<Platform::InputEvent> _input;
     Platform::TimeSpan _lastFrame{};
     bool _failed = false;
 };

@@ -11,6 +11,7 @@ std::atomic<bool> received = false;
 }  // namespace
 
 void Catch() {
+    received = false;
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { received = true; });
 }
 

@@ -5,6 +5,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/canvas/Screen.h"
 #include "platform/time/FrameTime.h"
 #include "playtest/Monkey.h"
 #include "playtest/ScenePaths.h"
@@ -38,6 +39,7 @@ Driver::Driver(Options options)
       _clock(_options.start),
       _renderer(_options.screenSize),
       _seeds(_options.seed) {
+    if (_options.prepareDataFolder) _options.prepareDataFolder(DataPath());
     Boot();
 }
 
@@ -94,8 +96,8 @@ void Driver::Hold(std::string_view path, TimeSpan span) {
 }
 
 void Driver::Drag(std::string_view path, glm::vec2 distance) {
-    const Engine::Object& object = Require(path);
-    DragBetween(Screen::CentreOf(object), Screen::CentreOf(object, distance));
+    const glm::vec2 from = Screen::CentreOf(Require(path));
+    DragBetween(from, from + glm::vec2(distance.x, -distance.y) * Engine::Screen::Scale());
 }
 
 void Driver::HoldAt(glm::vec2 pixel, TimeSpan span) {

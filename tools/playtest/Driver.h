@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ namespace Playtest {
 struct Options {
     /// Empty means a temporary folder.
     std::string dataFolder;
+    /// Puts files into the data folder ahead of the first start.
+    std::function<void(const std::string& folder)> prepareDataFolder;
     Platform::Settings settings;
     std::uint64_t seed = 1;
     Platform::DateTime start = Platform::ManualClock::DefaultStart;

@@ -13,10 +13,10 @@ struct ShownText {
     std::string text;
 };
 
-/// The pixel at the centre of an object, or at some distance from it in the units of the design.
-glm::vec2 CentreOf(const Engine::Object& object, glm::vec2 offset = {});
+/// The pixel at the centre of an object. For a button that is partly scrolled away, the centre of what is left.
+glm::vec2 CentreOf(const Engine::Object& object);
 
-/// Whether a tap at the object's centre lands on it or on something within it.
+/// Whether a tap at that centre lands on it or on something within it.
 bool IsReachable(const Engine::Object& object);
 
 /// Whatever answers to a tap and would get one now.

@@ -1,0 +1,101 @@
+#include "support/game/Game.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
+
+#include "platform/time/FrameTime.h"
+#include "playtest/GameState.h"
+#include "playtest/ScenePaths.h"
+
+namespace Testing {
+namespace {
+
+using namespace Playtest;
+using Platform::TimeSpan;
+
+Options With(const SaveWith& save, Options options) {
+    options.prepareDataFolder = [save, key = options.settings.Text("save.key")](const std::string& folder) {
+        save.WriteTo(folder, key);
+    };
+    return options;
+}
+
+}  // namespace
+
+Game::Game(Options options) : Driver(std::move(options)) {
+    WaitForLoadingScreen();
+}
+
+Game::Game(const SaveWith& save, Options options) : Game(With(save, std::move(options))) {}
+
+void Game::Restart(TimeSpan closedFor) {
+    Driver::Restart(closedFor);
+    WaitForLoadingScreen();
+}
+
+void Game::WaitForLoadingScreen() {
+    WaitUntil("the loading screen to go", [] { return !Engine::World::Current().IsSceneLoaded("LoadingScene"); });
+}
+
+void Game::Hold(std::string_view path, TimeSpan span) {
+    // A button that is still sliding or growing into place could be gone from under the finger by the release.
+    std::optional<glm::vec2> lastSeenAt;
+    WaitUntil(fmt::format("{} to be in reach", path), [&] {
+        constexpr float StillWithinPixels = 4;
+        if (!CanTap(path)) return false;
+        const glm::vec2 centre = Screen::CentreOf(*ScenePaths::Find(path));
+        const std::optional<glm::vec2> before = std::exchange(lastSeenAt, centre);
+        return before && glm::distance(*before, centre) < StillWithinPixels;
+    });
+    Driver::Hold(path, span);
+}
+
+void Game::WaitUntil(std::string_view what, const std::function<bool()>& condition, TimeSpan limit) {
+    for (std::int64_t framesLeft = Platform::FramesIn(limit); !condition(); --framesLeft) {
+        if (framesLeft == 0) {
+            const View view = Look();
+            throw std::runtime_error(fmt::format("Gave up waiting for {}.\nOpen dialogs: {}\nButtons in reach:\n  {}", what,
+                                                 fmt::join(view.dialogs, ", "), fmt::join(view.buttons, "\n  ")));
+        }
+        Step();
+    }
+}
+
+Game::View Game::Look() const {
+    View view{GameState::OpenDialogs(), Screen::Texts()};
+    for (const Engine::Object* button : Screen::ReachableButtons()) view.buttons.push_back(ScenePaths::Of(*button));
+    return view;
+}
+
+bool Game::IsActive(std::string_view path) const {
+    return ScenePaths::Find(path) != nullptr;
+}
+
+bool Game::CanTap(std::string_view path) const {
+    const Engine::Object* object = ScenePaths::Find(path);
+    return object != nullptr && Screen::IsReachable(*object);
+}
+
+std::string Game::TextOf(std::string_view path) const {
+    if (const Engine::Object* object = ScenePaths::Find(path)) {
+        const std::string prefix = ScenePaths::Of(*object) + "/";
+        for (const Screen::ShownText& shown : Screen::Texts()) {
+            if ((shown.path + "/").starts_with(prefix)) return shown.text;
+        }
+    }
+    throw std::runtime_error(fmt::format("No text is on screen at {}", path));
+}
+
+bool Game::IsDialogOpen(int id) const {
+    return std::ranges::count(GameState::OpenDialogs(), id) > 0;
+}
+
+nlohmann::json Game::State() const {
+    return nlohmann::json::parse(GameState::SaveText());
+}
+
+}  // namespace Testing
