@@ -21,7 +21,7 @@ Application::Application(const Machine& machine, Settings settings)
       _preferences(fmt::format("{}/{}", _info.dataFolder, Preferences::FileName)),
       _renderer(machine.renderer),
       _world(std::in_place) {
-    // WIRE: _world->LoadScene("LoadingScene");
+    _world->LoadScene("LoadingScene");
     ThrowIfFatal();
     _clock.SetWatching(true);
     _lastFrame = _clock.Uptime();

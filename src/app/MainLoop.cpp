@@ -33,7 +33,7 @@ bool DeliverEvents(Application& application, Window& window) {
 
 }  // namespace
 
-void RunMainLoop(Application& application, Window& window) {
+void RunMainLoop(Application& application, Window& window, SoundOutput& sound) {
     using std::chrono::steady_clock;
 
     SoundOutput sound(Use<Mixer>());
@@ -41,6 +41,7 @@ void RunMainLoop(Application& application, Window& window) {
     while (!QuitSignals::Received() && DeliverEvents(application, window)) {
         sound.SetPaused(application.IsPaused());
         application.Step();
+        sound.SetPaused(application.IsPaused());
         if (application.IsPaused()) {
             window.Wait(PausedWakeInterval);
             continue;

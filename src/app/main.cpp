@@ -9,6 +9,7 @@
 #include "app/MainLoop.h"
 #include "platform/QuitSignals.h"
 #include "platform/display/Window.h"
+#include "platform/sound/SoundOutput.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ void Play(const std::string& dataPath, Settings settings) {
     const DataFolder dataFolder(dataPath);
     const SystemClock clock;
     Window window(settings.Text("application.name"));
+    Provided<Mixer> mixer;
+    SoundOutput sound(mixer);
     App::Application application({dataFolder, clock, window.GetRenderer(), Random::FreshSeed()}, std::move(settings));
-    App::RunMainLoop(application, window);
+    App::RunMainLoop(application, window, sound);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/canvas/input/Button.h"
 #include "platform/QuitSignals.h"
 #include "platform/display/Window.h"
+#include "platform/sound/SoundOutput.h"
 #include "programs/Process.h"
 #include "support/StrictTest.h"
 
@@ -90,7 +91,9 @@ TEST_F(WindowTest, TakesARealClickAndPausesWhileItIsHidden) {
         OnWindow({"windowmap"}, false);
         Await("the return", [&] { return !witness.paused && witness.frames > framesAtPause; });
     });
-    App::RunMainLoop(application, window);
+    Mixer mixer;
+    SoundOutput sound(mixer);
+    App::RunMainLoop(application, window, sound);
     player.get();
 }
 

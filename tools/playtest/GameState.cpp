@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/fields/Json.h"
+#include "foundation/records/UserData.h"
+#include "foundation/startup/GameManager.h"
+
 namespace Playtest::GameState {
 
 std::vector<int> OpenDialogs() {
@@ -10,8 +14,9 @@ std::vector<int> OpenDialogs() {
 }
 
 std::string SaveText() {
-    // WIRE: return the JSON of GameManager's UserData, once it is loaded.
-    throw std::runtime_error("the player state is not loaded yet");
+    const Velmora::GameManager* game = Velmora::GameManager::Existing();
+    if (game == nullptr || !game->HasUserData()) throw std::runtime_error("the save is not loaded yet");
+    return Engine::ToJson(game->GetUserData());
 }
 
 }  // namespace Playtest::GameState

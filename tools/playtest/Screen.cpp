@@ -1,8 +1,8 @@
 #include "playtest/Screen.h"
 
-#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Screen.h"
 #include "engine/canvas/input/EventSystem.h"
+#include "engine/text/Text.h"
 #include "playtest/ScenePaths.h"
 
 namespace Playtest::Screen {
@@ -41,7 +41,12 @@ std::vector<const Object*> ReachableButtons() {
 
 std::vector<ShownText> Texts() {
     std::vector<ShownText> texts;
-    // WIRE: texts
+    Engine::CanvasWalk walk;
+    for (const Engine::PlacedGraphic& placed : walk.Visible()) {
+        const auto* text = dynamic_cast<const Engine::Text*>(placed.graphic);
+        if (text == nullptr || text->GetText().empty()) continue;
+        texts.push_back({ScenePaths::Of(text->GetObject()), text->GetText()});
+    }
     return texts;
 }
 

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "foundation/startup/GameManager.h"
 #include "platform/time/FrameTime.h"
 #include "playtest/GameState.h"
 #include "playtest/ScenePaths.h"
@@ -18,8 +19,9 @@ using namespace Playtest;
 using Platform::TimeSpan;
 
 Options With(const SaveWith& save, Options options) {
-    options.prepareDataFolder = [save, key = options.settings.Text("save.key")](const std::string& folder) {
-        save.WriteTo(folder, key);
+    options.prepareDataFolder = [save, settings = options.settings](const std::string& folder) {
+        const Platform::Provided<Platform::Settings> forTheKey(settings);
+        save.WriteTo(folder);
     };
     return options;
 }
@@ -32,13 +34,18 @@ Game::Game(Options options) : Driver(std::move(options)) {
 
 Game::Game(const SaveWith& save, Options options) : Game(With(save, std::move(options))) {}
 
+void Game::Away(TimeSpan span) {
+    Driver::Away(span);
+    WaitForLoadingScreen();
+}
+
 void Game::Restart(TimeSpan closedFor) {
     Driver::Restart(closedFor);
     WaitForLoadingScreen();
 }
 
 void Game::WaitForLoadingScreen() {
-    WaitUntil("the loading screen to go", [] { return !Engine::World::Current().IsSceneLoaded("LoadingScene"); });
+    WaitUntil("the loading screen to go", [] { return !Velmora::GameManager::Instance().IsLoading(); });
 }
 
 void Game::Hold(std::string_view path, TimeSpan span) {

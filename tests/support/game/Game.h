@@ -19,7 +19,7 @@ namespace Testing {
 using Play = StrictTest;
 
 /// The whole game in the hands of a patient player: it waits for the loading screen to go, and for a button to arrive
-/// before tapping it. What does not come in time throws, with what was on screen instead. Wait, Away, Drag, Type, Shot
+/// before tapping it. What does not come in time throws, with what was on screen instead. Wait, Drag, Type, Shot
 /// and Monkey are the driver's, which also serves a test that has to watch the loading screen.
 class Game : public Playtest::Driver {
 public:
@@ -35,6 +35,7 @@ public:
     explicit Game(Playtest::Options options = {});
     explicit Game(const SaveWith& save, Playtest::Options options = {});
 
+    void Away(Platform::TimeSpan span);
     void Restart(Platform::TimeSpan closedFor = {});
 
     void Tap(std::string_view path) { Hold(path, {}); }
