@@ -13,7 +13,7 @@ namespace App {
 
 using namespace Platform;
 
-Application::Application(const Machine& machine, Settings settings)
+Application::Application(const Machine& machine, Settings settings, const std::string& firstScene)
     : _settings(std::move(settings)),
       _info(AppInfo::From(_settings, machine.dataFolder.Path())),
       _clock(machine.clock),
@@ -21,7 +21,7 @@ Application::Application(const Machine& machine, Settings settings)
       _preferences(fmt::format("{}/{}", _info.dataFolder, Preferences::FileName)),
       _renderer(machine.renderer),
       _world(std::in_place) {
-    _world->LoadScene("LoadingScene");
+    if (!firstScene.empty()) _world->LoadScene(firstScene);
     ThrowIfFatal();
     _clock.SetWatching(true);
     _lastFrame = _clock.Uptime();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -24,6 +25,8 @@ namespace App {
 /// due. There is one at a time.
 class Application {
 public:
+    static constexpr const char* LoadingScene = "LoadingScene";
+
     /// What it runs on. The references must outlive it.
     struct Machine {
         const Platform::DataFolder& dataFolder;
@@ -32,13 +35,13 @@ public:
         std::uint64_t seed = 0;
     };
 
-    /// Loads the first scene. Throws if it is broken.
-    Application(const Machine& machine, Platform::Settings settings);
+    /// Loads the first scene, unless its name is empty. Throws if it is broken.
+    Application(const Machine& machine, Platform::Settings settings, const std::string& firstScene = LoadingScene);
 
     /// Closes as a phone would: a pause, a wait for the writes that it started, then the end.
     ~Application();
 
-    /// Reaches its handlers at once, between two frames.
+    /// Takes effect at the start of the next frame.
     void Send(const Platform::InputEvent& event);
 
     /// Runs one frame, or while paused only keeps requests moving. A gap of more than a few seconds since the last

@@ -33,7 +33,7 @@ bool DeliverEvents(Application& application, Window& window) {
 
 }  // namespace
 
-void RunMainLoop(Application& application, Window& window, SoundOutput& sound) {
+void RunMainLoop(Application& application, Window& window) {
     using std::chrono::steady_clock;
 
     SoundOutput sound(Use<Mixer>());
@@ -41,7 +41,6 @@ void RunMainLoop(Application& application, Window& window, SoundOutput& sound) {
     while (!QuitSignals::Received() && DeliverEvents(application, window)) {
         sound.SetPaused(application.IsPaused());
         application.Step();
-        sound.SetPaused(application.IsPaused());
         if (application.IsPaused()) {
             window.Wait(PausedWakeInterval);
             continue;

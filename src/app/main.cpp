@@ -9,7 +9,6 @@
 #include "app/MainLoop.h"
 #include "platform/QuitSignals.h"
 #include "platform/display/Window.h"
-#include "platform/sound/SoundOutput.h"
 
 namespace {
 
@@ -20,10 +19,8 @@ void Play(const std::string& dataPath, Settings settings) {
     const DataFolder dataFolder(dataPath);
     const SystemClock clock;
     Window window(settings.Text("application.name"));
-    Provided<Mixer> mixer;
-    SoundOutput sound(mixer);
     App::Application application({dataFolder, clock, window.GetRenderer(), Random::FreshSeed()}, std::move(settings));
-    App::RunMainLoop(application, window, sound);
+    App::RunMainLoop(application, window);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ protected:
 
     std::vector<std::pair<bool, DateTime>> heard;
     std::jthread writer;
-    Playtest::Driver driver;
+    Playtest::Driver driver{{.firstScene = ""}};
 };
 
 TEST_F(ApplicationTest, SleepArrivesAsAPauseBeforeTheGapAndAReturnAfterIt) {

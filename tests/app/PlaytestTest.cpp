@@ -16,28 +16,28 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-/// Lays a few buttons of its own over the game.
+/// A few buttons in an empty world.
 class PlaytestTest : public Testing::StrictTest {
 protected:
     PlaytestTest() {
         Engine::Object& overlay = Engine::World::Current().Persistent().Adopt(Engine::Templates::Instance().Build(R"xml(
             <Object name="Overlay">
-              <RootCanvas sortingLayer="Guide" sortingOrder="30000"/>
-              <GraphicRaycaster/>
+              <RootCanvas/>
               <Object name="Row(Clone)" position="0 600"><Object name="Pick me" size="200 100"><Button/></Object></Object>
               <Object name="Row(Clone)" position="0 400"><Object name="Pick me" size="200 100"><Button/></Object></Object>
               <Object name="Beneath" size="100 100"><Button/></Object>
               <Object name="Lid" size="300 300"><Button/></Object>
             </Object>)xml"));
         for (Engine::Button* button : overlay.GetComponentsInChildren<Engine::Button>()) {
-            button->OnClick.Subscribe(*button, [this, button] { clicked.push_back(ScenePaths::Of(button->GetObject())); });
+            button->OnClick.Subscribe(*button,
+                                      [this, button] { clicked.push_back(ScenePaths::Of(button->GetObject())); });
         }
     }
 
     json Run(std::string_view line) { return json::parse(Execute(driver, line)); }
 
     std::vector<std::string> clicked;
-    Driver driver;
+    Driver driver{{.firstScene = ""}};
 };
 
 TEST_F(PlaytestTest, ATapGoesToWhatIsOnTop) {

@@ -9,7 +9,6 @@
 #include "engine/canvas/input/Button.h"
 #include "platform/QuitSignals.h"
 #include "platform/display/Window.h"
-#include "platform/sound/SoundOutput.h"
 #include "programs/Process.h"
 #include "support/StrictTest.h"
 
@@ -65,13 +64,12 @@ TEST_F(WindowTest, TakesARealClickAndPausesWhileItIsHidden) {
     const DataFolder dataFolder(folder.Path());
     const SystemClock clock;
     Window window("Orlamund");
-    App::Application application({dataFolder, clock, window.GetRenderer()}, Settings());
+    App::Application application({dataFolder, clock, window.GetRenderer()}, Settings(), "");
     EXPECT_EQ(window.GetRenderer().Size(), glm::ivec2(540, 960));
 
     Engine::Object& overlay = Engine::World::Current().Persistent().Adopt(Engine::Templates::Instance().Build(R"(
         <Object name="Overlay">
-          <RootCanvas sortingLayer="Guide" sortingOrder="30000"/>
-          <GraphicRaycaster/>
+          <RootCanvas/>
           <Object name="UpperRight" position="270 480" size="40 40"><Button/></Object>
         </Object>)"));
     Witness& witness = overlay.AddComponent<Witness>();
@@ -91,9 +89,7 @@ TEST_F(WindowTest, TakesARealClickAndPausesWhileItIsHidden) {
         OnWindow({"windowmap"}, false);
         Await("the return", [&] { return !witness.paused && witness.frames > framesAtPause; });
     });
-    Mixer mixer;
-    SoundOutput sound(mixer);
-    App::RunMainLoop(application, window, sound);
+    App::RunMainLoop(application, window);
     player.get();
 }
 

@@ -73,7 +73,8 @@ void Away(Driver& driver, Arguments arguments, Json&) {
     const TimeSpan span = arguments.TakeLastSeconds(-LongestAbsenceSeconds, LongestAbsenceSeconds);
     arguments.ExpectEnd();
     const Platform::DateTime back = driver.Clock().UtcNow() + span;
-    if (back < Platform::MinDateTime || back > Platform::MaxDateTime) throw std::runtime_error("the calendar ends first");
+    if (back < Platform::MinDateTime || back > Platform::MaxDateTime)
+        throw std::runtime_error("the calendar ends first");
     driver.Away(span);
 }
 

@@ -44,7 +44,8 @@ Driver::Driver(Options options)
 }
 
 void Driver::Boot() {
-    _application.emplace(App::Application::Machine{_dataFolder, _clock, _renderer, _seeds.Next()}, _options.settings);
+    _application.emplace(App::Application::Machine{_dataFolder, _clock, _renderer, _seeds.Next()}, _options.settings,
+                         _options.firstScene);
 }
 
 void Driver::Step(std::int64_t frames) {

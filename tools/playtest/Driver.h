@@ -20,6 +20,8 @@ struct Options {
     /// Puts files into the data folder ahead of the first start.
     std::function<void(const std::string& folder)> prepareDataFolder;
     Platform::Settings settings;
+    /// Empty means an empty world.
+    std::string firstScene = App::Application::LoadingScene;
     std::uint64_t seed = 1;
     Platform::DateTime start = Platform::ManualClock::DefaultStart;
     glm::ivec2 screenSize = Platform::HeadlessRenderer::DefaultSize;

@@ -76,7 +76,8 @@ Object* OnlyOne(const std::vector<const Entry*>& matches, std::string_view path)
     for (const Entry* match : matches) {
         if (shown.size() < MostCandidatesShown) shown.push_back(match->path);
     }
-    throw std::runtime_error(fmt::format("{} objects match {}, such as {}", matches.size(), path, fmt::join(shown, ", ")));
+    throw std::runtime_error(
+        fmt::format("{} objects match {}, such as {}", matches.size(), path, fmt::join(shown, ", ")));
 }
 
 }  // namespace

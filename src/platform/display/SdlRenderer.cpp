@@ -55,9 +55,7 @@ private:
 
 // SDL's software renderer will not do: it knows no premultiplied alpha and distorts clipped and rotated quads.
 SdlRenderer::SdlRenderer(SDL_Window& window)
-    : _renderer(
-          SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED),
-          SDL_DestroyRenderer) {
+    : _renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer) {
     Check(_renderer != nullptr, "draw with OpenGL");
 }
 

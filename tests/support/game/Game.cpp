@@ -65,8 +65,8 @@ void Game::WaitUntil(std::string_view what, const std::function<bool()>& conditi
     for (std::int64_t framesLeft = Platform::FramesIn(limit); !condition(); --framesLeft) {
         if (framesLeft == 0) {
             const View view = Look();
-            throw std::runtime_error(fmt::format("Gave up waiting for {}.\nOpen dialogs: {}\nButtons in reach:\n  {}", what,
-                                                 fmt::join(view.dialogs, ", "), fmt::join(view.buttons, "\n  ")));
+            throw std::runtime_error(fmt::format("Gave up waiting for {}.\nOpen dialogs: {}\nButtons in reach:\n  {}",
+                                                 what, fmt::join(view.dialogs, ", "), fmt::join(view.buttons, "\n  ")));
         }
         Step();
     }
