@@ -39,6 +39,12 @@ constexpr std::string_view Row = R"(
     <Object name="Amount" stretch="0 0 0 20"><Text text="&lt;sprite=0> 9.3M"/></Object></Object>
 </Object>)";
 
+class PausedVideo : public TextureSource {
+    const Platform::Texture* TextureToDraw() override { return _texture.get(); }
+
+    std::unique_ptr<Platform::Texture> _texture = Platform::Use<Platform::Renderer>().CreateTexture({445, 98});
+};
+
 std::string ListScreen() {
     std::string rows;
     for (int row = 0; row < RowCount; ++row) rows += Row;
@@ -60,7 +66,7 @@ void CanvasFrame(benchmark::State& state) {
     World world;
     const Object& canvas = world.Persistent().Adopt(Templates::Instance().Build(ListScreen()));
     for (RawImage* video : canvas.GetComponentsInChildren<RawImage>()) {
-        video->SetTexture(renderer.CreateTexture({445, 98}));
+        video->SetTexture(std::make_shared<PausedVideo>());
     }
 
     const auto frame = [&] {
