@@ -107,6 +107,13 @@ public:
         Member(name, Field(value), Presence::Optional);
     }
 
+    /// A member that is worked out for writing, and never read.
+    template <class T>
+    void Computed(std::string_view name, T value) {
+        if (Writing()) Optional(name, value);
+    }
+    void Computed(std::string_view name, const char* text) { Computed(name, std::string(text)); }
+
     bool Reading() const { return _purpose == Purpose::Read; }
     bool Writing() const { return _purpose == Purpose::Write; }
     /// The place being read: a file and line, or a path of members.

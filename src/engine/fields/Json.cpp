@@ -145,6 +145,22 @@ JsonValue ParseJson(std::string_view text) {
     }
 }
 
+std::optional<JsonValue> ParseJsonObject(std::string_view text) {
+    try {
+        JsonValue json = ParseJson(text);
+        if (!json.is_object()) return std::nullopt;
+        return std::make_optional<JsonValue>(std::move(json));
+    } catch (const FieldError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> TextMember(const JsonValue& json, std::string_view name) {
+    const auto member = json.find(name);
+    if (member == json.end() || !member->is_string()) return std::nullopt;
+    return member->get<std::string>();
+}
+
 std::string PrintJson(const JsonValue& json) {
     return json.dump(-1, ' ', false, JsonValue::error_handler_t::replace);
 }

@@ -14,6 +14,10 @@ using JsonValue = nlohmann::ordered_json;
 
 /// Throws `FieldError` for a text that is no JSON, or that is nested deeper than any record.
 JsonValue ParseJson(std::string_view text);
+/// Empty for any text but a JSON object.
+std::optional<JsonValue> ParseJsonObject(std::string_view text);
+/// The text under that name; empty when `json` is no object or has no such text.
+std::optional<std::string> TextMember(const JsonValue& json, std::string_view name);
 /// Compact text. Bytes that are no UTF-8 are replaced.
 std::string PrintJson(const JsonValue& json);
 

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Fields;
+}
+
+namespace Velmora {
+enum class CreatorType;
+}
+
+namespace VoskClient {
+
+/// A record that only turns something on or off.
+struct VoskSingleSwitcher {
+    bool enable = false;
+
+    void Describe(Engine::Fields& fields);
+};
+
+using InstantCashConfig = VoskSingleSwitcher;
+using DiscountConfig = VoskSingleSwitcher;
+using FreeBonusConfig = VoskSingleSwitcher;
+using QuestionConfig = VoskSingleSwitcher;
+using BubbleConfig = VoskSingleSwitcher;
+
+struct TimeSkipConsumable {
+    int skip_days = 0;
+    int need_coins = 0;
+
+    void Describe(Engine::Fields& fields);
+};
+
+struct IncomeBoostConsumable {
+    int boost = 0;
+    int need_coins = 0;
+
+    void Describe(Engine::Fields& fields);
+};
+
+/// A pack of diamonds.
+struct CoinIAP {
+    std::string product_id;
+    int reward_coins = 0;
+    double price = 0;  ///< In US dollars.
+
+    void Describe(Engine::Fields& fields);
+};
+
+struct GoldTicketsConsumable {
+    int need_coins = 0;
+    int reward_tickets = 0;
+
+    void Describe(Engine::Fields& fields);
+};
+
+struct CashExpressConsumable {
+    int need_coins = 0;
+    int reward_express_times = 0;
+
+    void Describe(Engine::Fields& fields);
+};
+
+/// What the store sells and which offers appear. Whatever the backend leaves out is off.
+struct VoskBonusConfig {
+    struct EffectRequirementConfig {
+        int level = 0;
+
+    void Describe(Engine::Fields& fields);
+    };
+
+    struct LikeBonusConfig {
+        bool enable = false;
+        int reward = 0;
+        std::optional<EffectRequirementConfig> effect_requirement;
+        std::string title;
+        std::string message;
+
+    void Describe(Engine::Fields& fields);
+    };
+
+    std::optional<LikeBonusConfig> like_bonus;
+    std::vector<TimeSkipConsumable> time_skip;
+    std::vector<IncomeBoostConsumable> income_boost;
+    std::vector<CoinIAP> buy_coins;
+    std::optional<GoldTicketsConsumable> gold_tickets;
+    InstantCashConfig instant_cash;
+    DiscountConfig discount;
+    std::optional<CashExpressConsumable> cash_express;
+    FreeBonusConfig free_bonus;
+    QuestionConfig question;
+    BubbleConfig bubble;
+
+    /// True for a kind that has no switch.
+    bool IsCreatorEnable(Velmora::CreatorType creatorType) const;
+
+    void Describe(Engine::Fields& fields);
+};
+
+}  // namespace VoskClient
