@@ -1,16 +1,31 @@
 #include "simulated/Services.h"
 
+#include "simulated/backend/LocalBackend.h"
+#include "simulated/sdk/LocalDevice.h"
+#include "simulated/sdk/LocalReporting.h"
+#include "simulated/sdk/SdkJournal.h"
+
 namespace Simulated {
 
+using Platform::Provided;
+
 struct Services::StandIns {
-    // WIRE: one member for each stand-in, as Platform::Provided<Interface, StandIn>. The local backend puts its address
-    // into the empty URL settings with Platform::Settings::SetText.
+    std::unique_ptr<LocalBackend> backend = LocalBackend::StartIfNeeded();
+    Provided<SdkJournal> journal;
+    Provided<Platform::Device, LocalDevice> device;
+    Provided<Platform::Analytics, LocalAnalytics> analytics;
+    Provided<Platform::Attribution, LocalAttribution> attribution;
+    Provided<Platform::Social, LocalSocial> social;
+    Provided<Platform::CrashReporter, LocalCrashReporter> crashReporter;
 };
 
 Services::Services() : _standIns(std::make_unique<StandIns>()) {}
 
 Services::~Services() = default;
 
-void Services::Update() {}
+void Services::Update() {
+    _standIns->device.Update();
+    _standIns->attribution.Update();
+}
 
 }  // namespace Simulated

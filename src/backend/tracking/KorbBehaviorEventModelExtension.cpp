@@ -19,6 +19,17 @@ using Velmora::BigNumber;
 using Velmora::BusinessService;
 using Velmora::RewardItem;
 
+std::string_view ThemeName(Velmora::EventTheme theme) {
+    using enum Velmora::EventTheme;
+    switch (theme) {
+        case MainMap: return "MainMap";
+        case Donut: return "Donut";
+        case Jail: return "Jail";
+        case Pet: return "Pet";
+    }
+    return {};
+}
+
 std::string_view RewardTypeName(const RewardItem& reward) {
     if (reward.IsCashExpressReward()) return "cashexpress";
     if (reward.IsCashReward()) return "cash";
@@ -36,7 +47,7 @@ void Self::Send() const {
 Self& Self::CurrentMapName() {
     const auto* game = Velmora::GameManager::Existing();
     if (!game || !game->HasUserData()) return Set(current_map, "");
-    return Set(current_map, NameOf(game->GetUserData().CurrentContentTheme()));
+    return Set(current_map, ThemeName(game->GetUserData().CurrentContentTheme()));
 }
 
 Self& Self::BusinessStatus() {

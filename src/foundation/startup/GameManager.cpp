@@ -2,6 +2,13 @@
 
 #include <stdexcept>
 
+#include "ads/AdsMediationService.h"
+#include "backend/client/Client.h"
+#include "backend/config/VoskConfigCache.h"
+#include "backend/network/VoskAPIBaseHelper.h"
+#include "backend/tracking/KorbEventTrackHelper.h"
+#include "backend/tracking/TrackService.h"
+#include "backend/user/VoskUserInfoCache.h"
 #include "debug/DebugManager.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentTypes.h"
@@ -15,6 +22,8 @@
 #include "platform/AppInfo.h"
 #include "platform/Fatal.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/sdk/CrashReporter.h"
 
 namespace Velmora {
 namespace {
@@ -31,6 +40,10 @@ constexpr double SecondsBetweenPlayTimeChecks = 10;
 
 DateTime Now() {
     return TimerService::Instance().UtcNow();
+}
+
+const VoskClient::VoskRemoteConfig& RemoteConfig() {
+    return VoskClient::VoskConfigCache::Instance().RemoteConfig();
 }
 
 /// Adds this frame to `elapsed`, and says whether that completes an interval. The remainder carries over.
@@ -88,7 +101,8 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::APIConfig() {
-    // WIRE: configure Client with ClientName and, as both URLs, IsDevServer() ? DevDomain() : ProductionDomain().
+    const std::string& url = DebugManager::Instance().IsDevServer() ? AppConfig::DevDomain() : AppConfig::ProductionDomain();
+    VoskUnityNetwork::VoskAPIBaseHelper::ConfigAPIBaseInfo({url, url, std::string(AppConfig::ClientName)});
 }
 
 void GameManager::OnStart() {
@@ -107,7 +121,7 @@ Routine GameManager::OrStopTheGame(Routine loading) {
 
 Routine GameManager::SetupGame() {
     StartupCrashReporter();
-    // WIRE: TrackService::Instance().Setup();
+    TrackService::Instance().Setup();
 
     _playTime.Load();
     Login();
@@ -134,16 +148,27 @@ Routine GameManager::SetupGame() {
 }
 
 void GameManager::StartupCrashReporter() {
-    // WIRE: start the crash reporter with its application id and isDevelopmentBuild, and enable its handler.
+    auto& reporter = Platform::Use<Platform::CrashReporter>();
+    reporter.SetDebugMode(Platform::Use<Platform::AppInfo>().isDevelopmentBuild);
+    reporter.Initialize(Platform::Use<Platform::Settings>().Text("crash_reports.app_id"));
+    reporter.EnableExceptionHandler();
 }
 
 void GameManager::Login() {
     _finishedLogin = false;
-    // WIRE: Client::Login.
+    const auto signedIn = [this](const VoskClient::LoginAPOutput& result) {
+        TimerService::Instance().RefreshServerTime(result.utc_time);
+        if (result.user && result.user->ut) TrackService::Instance().SetUserType(*result.user->ut);
+        HandleDebugMode();
+        _finishedLogin = true;
+        onLoginResponse.Raise(true);
+    };
+    const auto failed = [this](const VoskUnityNetwork::NetworkError& /*error*/) { onLoginResponse.Raise(false); };
+    VoskClient::Client::Login(Engine::WhileAlive(*this, signedIn), Engine::WhileAlive(*this, failed));
 }
 
 void GameManager::HandleDebugMode() {
-    // WIRE: DebugManager::Instance().SetIsDebug(remote misc_config.dev_config.enable_debug_scene);
+    DebugManager::Instance().SetIsDebug(RemoteConfig().misc_config.dev_config.enable_debug_scene);
     using Platform::Log::Level;
     Platform::Log::SetFilter(DebugManager::Instance().IsDebug() ? Level::Info : Level::Warning);
 }
@@ -169,14 +194,17 @@ void GameManager::OnUserDataOrLoginResponse() {
     UserVariedData& permanent = _userData->PermanentUserData;
     if (permanent.IsFirstStart()) {
         permanent.Cash.Edit().Add(DataManager::StartingCash);
-        // WIRE: TrackService::Instance().StartLevel("business_1");
+        TrackService::Instance().StartLevel("business_1");
     }
     _userData->FeatureSwitcher.IsSpeedUpUnlocked = true;
 
-    // WIRE: TrackService ConfigUserId, ConfigHighVideoPlacementIds and LogAppLaunch.
+    TrackService& tracking = TrackService::Instance();
+    tracking.ConfigUserId(VoskClient::VoskUserInfoCache::Instance().UserId());
+    tracking.ConfigHighVideoPlacementIds(RemoteConfig().ads_display_config.high_value_video_placement_ids);
+    tracking.LogAppLaunch();
     // WIRE: BusinessService::Instance().Initialize();
     InitializeIap();
-    // WIRE: send the behaviour event "app_launch" with from = "origin".
+    KorbEventTrackHelper::Get("app_launch").From("origin").Send();
 
     _playTime.BeginSpan(Now());
     _isInitialized = true;
@@ -201,7 +229,7 @@ void GameManager::OnFrame() {
     if (!_isInitialized) return;
     if (CompletesInterval(_saveLocalIntervalTime, SecondsBetweenSaves)) SaveUserData();
     if (CompletesInterval(_uploadGamePlayIntervalTime, SecondsBetweenPlayTimeChecks) && _playTime.TakeReport(Now())) {
-        // WIRE: send the behaviour event "game_play_time".
+        KorbEventTrackHelper::Get("game_play_time").PlayTimePer3Minutes().Send();
     }
 }
 
@@ -254,8 +282,8 @@ void GameManager::EnterBackground() {
 }
 
 void GameManager::ReturnFromBackground() {
-    // WIRE: TrackService::Instance().LogAppLaunch();
-    // WIRE: unless AdsMediationService::Instance().IsShowingAd(), send "app_launch" with from = "background".
+    TrackService::Instance().LogAppLaunch();
+    if (!AdsMediationService::Instance().IsShowingAd()) KorbEventTrackHelper::Get("app_launch").From("background").Send();
     if (_inRestartGame) return;
 
     if (TimerService::Instance().IsVaildPauseDuration()) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend/client/Client.h"
 #include "debug/DebugManager.h"
 #include "foundation/records/UserData.h"
 #include "foundation/startup/GameManager.h"
@@ -121,9 +122,16 @@ void TimerService::RefreshServerTime(std::int64_t utcTimeFromServer) {
     _serverOffset = DeviceNow() - _lastSyncedServerTime;
 }
 
-void TimerService::SyncTimeFromServer([[maybe_unused]] SyncCallback callback) {
+void TimerService::SyncTimeFromServer(SyncCallback callback) {
     if (DebugManager::Instance().IsLocalTime()) return;
-    // WIRE: Client::SyncTime: on success RefreshServerTime(result.utc_time) and callback(true), else callback(false).
+    const auto synced = [this, callback](const VoskClient::SyncTimeAPIOutput& result) {
+        RefreshServerTime(result.utc_time);
+        if (callback) callback(true);
+    };
+    const auto failed = [callback](const VoskUnityNetwork::NetworkError& /*error*/) {
+        if (callback) callback(false);
+    };
+    VoskClient::Client::SyncTime(Engine::WhileAlive(*this, synced), Engine::WhileAlive(*this, failed));
 }
 
 Engine::Routine TimerService::KeepSyncing() {
