@@ -1,8 +1,7 @@
-#include "backend/client/Client.h"
-
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/client/Client.h"
 #include "backend/client/Operations.h"
 #include "backend/user/VoskUserInfoCache.h"
 #include "engine/fields/Json.h"
@@ -34,7 +33,8 @@ std::string SnsQuery(const std::string& userName, const std::string& snsName, co
 
 }  // namespace
 
-void FeedbackMessage(const std::string& deviceModel, const std::string& message, RequestSuccess<FeedbackMessageOutput> onSuccess, RequestFail onFail) {
+void FeedbackMessage(const std::string& deviceModel, const std::string& message,
+                     RequestSuccess<FeedbackMessageOutput> onSuccess, RequestFail onFail) {
     const auto body = [&](Fields& fields) {
         fields.Computed("device_model", deviceModel);
         fields.Computed("message", message);
@@ -54,7 +54,9 @@ void FetchGameEventInfo(RequestSuccess<EventFeedsOutput> onSuccess, RequestFail 
     Get("EventFeedsOperation", EventRoute("event_feeds"), onSuccess, onFail);
 }
 
-void UpdateUserScoreInGameEvent(const std::string& event_id, const std::string& score_number_part, const std::string& score_unit_part, RequestSuccess<UpdateScoreOutput> onSuccess, RequestFail onFail, const std::optional<std::string>& sub_event_id) {
+void UpdateUserScoreInGameEvent(const std::string& event_id, const std::string& score_number_part,
+                                const std::string& score_unit_part, RequestSuccess<UpdateScoreOutput> onSuccess,
+                                RequestFail onFail, const std::optional<std::string>& sub_event_id) {
     const auto body = [&](Fields& fields) {
         fields.Computed("event_id", event_id);
         fields.Computed("score_number_part", score_number_part);
@@ -64,7 +66,8 @@ void UpdateUserScoreInGameEvent(const std::string& event_id, const std::string& 
     Post("UpdateScoreOperation", EventRoute("update_score"), body, onSuccess, onFail);
 }
 
-void FetchSpecificEventInfo(const std::string& event_id, RequestSuccess<EventCurrentEventInfo> onSuccess, RequestFail onFail) {
+void FetchSpecificEventInfo(const std::string& event_id, RequestSuccess<EventCurrentEventInfo> onSuccess,
+                            RequestFail onFail) {
     Get("SpecificEventOperation", EventRoute("specific_event", event_id), onSuccess, onFail);
 }
 
@@ -77,13 +80,15 @@ void ClaimEventReward(const std::string& eventId, RequestSuccess<VoskAPIOutput> 
     Post("ClaimEventRewardOperation", EventRoute("get_leader_board_reward"), body, onSuccess, onFail);
 }
 
-void FetchLeaderBoardInfo(const std::string& event_id, RequestSuccess<LeaderBoardOutput> onSuccess, RequestFail onFail, const std::optional<std::string>& sub_event_id) {
+void FetchLeaderBoardInfo(const std::string& event_id, RequestSuccess<LeaderBoardOutput> onSuccess, RequestFail onFail,
+                          const std::optional<std::string>& sub_event_id) {
     std::string route = EventRoute("leader_board", event_id);
     if (sub_event_id) route += "&sub_event_id=" + EscapeUrlComponent(*sub_event_id);
     Get("LeaderBoardOperation", route, onSuccess, onFail);
 }
 
-void FetchFacebookFriendsLeaderBoardInfo(const std::string& event_id, const std::string& authToken, RequestSuccess<FriendsLeaderBoardOutput> onSuccess, RequestFail onFail) {
+void FetchFacebookFriendsLeaderBoardInfo(const std::string& event_id, const std::string& authToken,
+                                         RequestSuccess<FriendsLeaderBoardOutput> onSuccess, RequestFail onFail) {
     const auto body = [&](Fields& fields) {
         fields.Computed("auth_token", authToken);
         fields.Computed("event_id", event_id);
@@ -91,19 +96,22 @@ void FetchFacebookFriendsLeaderBoardInfo(const std::string& event_id, const std:
     Post("FriendsLeaderBoardOperation", EventRoute("facebook_friends_leader_board"), body, onSuccess, onFail);
 }
 
-void QueryUserSummaryData(const std::string& userName, const std::string& snsName, const std::string& authToken, RequestSuccess<QueryUserDataOutput> onSuccess, RequestFail onFail) {
+void QueryUserSummaryData(const std::string& userName, const std::string& snsName, const std::string& authToken,
+                          RequestSuccess<QueryUserDataOutput> onSuccess, RequestFail onFail) {
     if (authToken.empty()) return;
     const std::string route = "/user_data/query_data_device_by_sns/" + UserSegment();
     Get("QueryUserSummaryDataOperation", route + SnsQuery(userName, snsName, authToken), onSuccess, onFail);
 }
 
-void QueryUserFullData(const std::string& userName, const std::string& snsName, const std::string& authToken, RequestSuccess<QueryUserDataOutput> onSuccess, RequestFail onFail) {
+void QueryUserFullData(const std::string& userName, const std::string& snsName, const std::string& authToken,
+                       RequestSuccess<QueryUserDataOutput> onSuccess, RequestFail onFail) {
     if (authToken.empty()) return;
     const std::string route = "/user_data/" + UserSegment();
     Get("QueryUserFullDataOperation", route + SnsQuery(userName, snsName, authToken), onSuccess, onFail);
 }
 
-void UploadUserData(const std::string& snsId, const std::string& userName, const UploadData& data, RequestSuccess<UploadUserDataOutput> onSuccess, RequestFail onFail) {
+void UploadUserData(const std::string& snsId, const std::string& userName, const UploadData& data,
+                    RequestSuccess<UploadUserDataOutput> onSuccess, RequestFail onFail) {
     if (snsId.empty()) return;
     const auto body = [&](Fields& fields) {
         fields.Computed("sns_id", snsId);
@@ -122,7 +130,9 @@ void GetUserData(RequestSuccess<GetUserDataOutput> onSuccess, RequestFail onFail
     Get("GetUserDataOperation", "/kvq/user/user_data/" + UserSegment(), onSuccess, onFail);
 }
 
-void BindSnsAccount(const std::string& snsName, const std::string& authToken, const std::string& name, const std::string& userId, const UploadData& data, RequestSuccess<BindSnsAccountOutput> onSuccess, RequestFail onFail) {
+void BindSnsAccount(const std::string& snsName, const std::string& authToken, const std::string& name,
+                    const std::string& userId, const UploadData& data, RequestSuccess<BindSnsAccountOutput> onSuccess,
+                    RequestFail onFail) {
     const auto body = [&](Fields& fields) {
         fields.Computed("action", "bind_sns_account");
         fields.Computed("sns_name", snsName);
@@ -130,7 +140,9 @@ void BindSnsAccount(const std::string& snsName, const std::string& authToken, co
         fields.Computed("name", name);
         fields.Computed("data", data);
     };
-    const auto reload = [](const BindSnsAccountOutput& output) { VoskUserInfoCache::Instance().ReloadUser(output.user); };
+    const auto reload = [](const BindSnsAccountOutput& output) {
+        VoskUserInfoCache::Instance().ReloadUser(output.user);
+    };
     const std::string route = "/user/bind_sns_account_upload_user_data/" + PathSegment(userId);
     Post("BindSnsAccountOperation", route, body, After(reload, onSuccess), onFail);
 }

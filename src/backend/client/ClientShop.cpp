@@ -1,5 +1,4 @@
 #include "backend/client/Client.h"
-
 #include "backend/client/Operations.h"
 #include "backend/device/VoskDeviceCommonInfoFetcher.h"
 #include "backend/user/VoskCardsDataCache.h"
@@ -36,7 +35,8 @@ struct VoskShopReceiptInfo {
 
 }  // namespace
 
-void CommitIAPPurchase(const VoskIAPProductInfo& product, bool isDebugMode, RequestSuccess<VoskShopPurchaseAPIOutput> onSuccess, RequestFail onFail, bool checkOnly) {
+void CommitIAPPurchase(const VoskIAPProductInfo& product, bool isDebugMode,
+                       RequestSuccess<VoskShopPurchaseAPIOutput> onSuccess, RequestFail onFail, bool checkOnly) {
     const VoskShopReceiptInfo receipt{product.base64Receipt, product.productId, isDebugMode ? "true" : "false"};
     const auto body = [&](Fields& fields) {
         fields.Computed("purchase_data", receipt);
@@ -53,7 +53,8 @@ void CommitIAPPurchase(const VoskIAPProductInfo& product, bool isDebugMode, Requ
     Post("VoskShopPurchaseAPIOperation", route + UserSegment(), body, After(UpdateCoins, onSuccess), onFail);
 }
 
-void DeductCoins(std::int64_t coins, const std::string& reason, RequestSuccess<DeductCoinsOutput> onSuccess, RequestFail onFail) {
+void DeductCoins(std::int64_t coins, const std::string& reason, RequestSuccess<DeductCoinsOutput> onSuccess,
+                 RequestFail onFail) {
     const auto body = [&](Fields& fields) {
         fields.Computed("cost_coins", coins);
         fields.Computed("reason", reason);
@@ -75,7 +76,8 @@ void RefreshRedeemAndWalletCard(RequestSuccess<WalletStatusOutput> onSuccess, Re
     Post("WalletStatusOperation", route, nullptr, After(loadCards, onSuccess), onFail);
 }
 
-void RedeemCard(const std::string& cardType, const std::string& worth, const std::string& curreny, RequestSuccess<RedeemCardOutput> onSuccess, RequestFail onFail) {
+void RedeemCard(const std::string& cardType, const std::string& worth, const std::string& curreny,
+                RequestSuccess<RedeemCardOutput> onSuccess, RequestFail onFail) {
     const auto body = [&](Fields& fields) {
         fields.Computed("currency", curreny);
         fields.Computed("worth", worth);

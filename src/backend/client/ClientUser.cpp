@@ -1,5 +1,4 @@
 #include "backend/client/Client.h"
-
 #include "backend/client/Operations.h"
 #include "backend/config/VoskConfigCache.h"
 #include "backend/device/VoskDeviceCommonInfoFetcher.h"
@@ -30,9 +29,12 @@ std::string UserRoute() {
 std::string NetworkType() {
     using enum Platform::NetworkReachability;
     switch (Platform::Use<Platform::Device>().Reachability()) {
-        case ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
-        case ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
-        default: return "NotReachable";
+        case ReachableViaCarrierDataNetwork:
+            return "ReachableViaCarrierDataNetwork";
+        case ReachableViaLocalAreaNetwork:
+            return "ReachableViaLocalAreaNetwork";
+        default:
+            return "NotReachable";
     }
 }
 
@@ -116,7 +118,8 @@ void SyncTime(RequestSuccess<SyncTimeAPIOutput> onSuccess, RequestFail onFail) {
     Get("SyncTimeAPIOperation", "/kvq/sync_time/" + UserSegment(), onSuccess, onFail);
 }
 
-void PostAppsflyerInfo(const std::string& appflyerInfo, RequestSuccess<AppflyerAPOutput> onSuccess, RequestFail onFail) {
+void PostAppsflyerInfo(const std::string& appflyerInfo, RequestSuccess<AppflyerAPOutput> onSuccess,
+                       RequestFail onFail) {
     const auto body = [&](Fields& fields) {
         fields.Computed("action", "update_appsflyer_info");
         fields.Computed("appsflyer_info", appflyerInfo);
@@ -124,18 +127,21 @@ void PostAppsflyerInfo(const std::string& appflyerInfo, RequestSuccess<AppflyerA
     Post("AppflyerAPIOperation", UserRoute(), body, onSuccess, onFail);
 }
 
-void UpdateCurrentUserCategroy(const std::string& categroy, RequestSuccess<UpdateCurrentUserAPIOutput> onSuccess, RequestFail onFail) {
+void UpdateCurrentUserCategroy(const std::string& categroy, RequestSuccess<UpdateCurrentUserAPIOutput> onSuccess,
+                               RequestFail onFail) {
     CurrentUser().category = categroy;
     PostCurrentUser(onSuccess, onFail);
 }
 
-void UpdateCurrentUserInfo(const std::string& user_name, const std::string& email, RequestSuccess<UpdateCurrentUserAPIOutput> onSuccess, RequestFail onFail) {
+void UpdateCurrentUserInfo(const std::string& user_name, const std::string& email,
+                           RequestSuccess<UpdateCurrentUserAPIOutput> onSuccess, RequestFail onFail) {
     CurrentUser().user_name = user_name;
     CurrentUser().email = email;
     PostCurrentUser(onSuccess, onFail);
 }
 
-void UpdateCurrentUserCustomGroup(const std::string& group, RequestSuccess<UpdateCurrentUserAPIOutput> onSuccess, RequestFail onFail) {
+void UpdateCurrentUserCustomGroup(const std::string& group, RequestSuccess<UpdateCurrentUserAPIOutput> onSuccess,
+                                  RequestFail onFail) {
     CurrentUser().custom_group = group;
     PostCurrentUser(onSuccess, onFail);
 }

@@ -171,7 +171,7 @@ struct VoskOwConfig {
         std::string client_secret;
         bool enable = false;
 
-    void Describe(Engine::Fields& fields);
+        void Describe(Engine::Fields& fields);
     };
 
     std::map<std::string, OfferConfig> offerwall_list;

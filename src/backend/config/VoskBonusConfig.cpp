@@ -8,11 +8,16 @@ namespace VoskClient {
 bool VoskBonusConfig::IsCreatorEnable(Velmora::CreatorType creatorType) const {
     using enum Velmora::CreatorType;
     switch (creatorType) {
-        case InstantCash: return instant_cash.enable;
-        case Discount: return discount.enable;
-        case Question: return question.enable;
-        case FreeBonus: return free_bonus.enable;
-        default: return true;
+        case InstantCash:
+            return instant_cash.enable;
+        case Discount:
+            return discount.enable;
+        case Question:
+            return question.enable;
+        case FreeBonus:
+            return free_bonus.enable;
+        default:
+            return true;
     }
 }
 

@@ -69,7 +69,7 @@ struct VoskBonusConfig {
     struct EffectRequirementConfig {
         int level = 0;
 
-    void Describe(Engine::Fields& fields);
+        void Describe(Engine::Fields& fields);
     };
 
     struct LikeBonusConfig {
@@ -79,7 +79,7 @@ struct VoskBonusConfig {
         std::string title;
         std::string message;
 
-    void Describe(Engine::Fields& fields);
+        void Describe(Engine::Fields& fields);
     };
 
     std::optional<LikeBonusConfig> like_bonus;

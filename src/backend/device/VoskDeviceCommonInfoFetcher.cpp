@@ -75,39 +75,73 @@ void StartFetch(VoskDeviceFetchResult resultHanlder, std::optional<TimeSpan> pat
     AdvertisingId::Instance().Fetch(std::move(resultHanlder), patience);
 }
 
-std::string CountryCode() { return Use<Device>().CountryCode(); }
+std::string CountryCode() {
+    return Use<Device>().CountryCode();
+}
 
-int TimeZone() { return Use<Device>().TimeZone(); }
+int TimeZone() {
+    return Use<Device>().TimeZone();
+}
 
-std::string DeviceId() { return Use<Device>().DeviceId(); }
+std::string DeviceId() {
+    return Use<Device>().DeviceId();
+}
 
-std::string AdvertiseId() { return AdvertisingId::Instance().Value(); }
+std::string AdvertiseId() {
+    return AdvertisingId::Instance().Value();
+}
 
-std::string OriginalDeviceId() { return DeviceId(); }
+std::string OriginalDeviceId() {
+    return DeviceId();
+}
 
-std::string OriginalAdvertiseId() { return AdvertiseId(); }
+std::string OriginalAdvertiseId() {
+    return AdvertiseId();
+}
 
-std::string LocalizedModel() { return {}; }
+std::string LocalizedModel() {
+    return {};
+}
 
-std::string DeviceModel() { return Use<Device>().DeviceModel(); }
+std::string DeviceModel() {
+    return Use<Device>().DeviceModel();
+}
 
-std::string OSTypeVersion() { return Use<Device>().OSTypeVersion(); }
+std::string OSTypeVersion() {
+    return Use<Device>().OSTypeVersion();
+}
 
-bool IsDeviceOutOfControl() { return false; }
+bool IsDeviceOutOfControl() {
+    return false;
+}
 
-std::string Platform() { return "Android"; }
+std::string Platform() {
+    return "Android";
+}
 
-std::string NewtworkConfig() { return {}; }
+std::string NewtworkConfig() {
+    return {};
+}
 
-std::string Carrier() { return Use<Device>().Carrier(); }
+std::string Carrier() {
+    return Use<Device>().Carrier();
+}
 
-std::string DeviceSavedUserName() { return Use<Device>().DeviceSavedUserName(); }
+std::string DeviceSavedUserName() {
+    return Use<Device>().DeviceSavedUserName();
+}
 
-std::string LocalLanguageCode() { return "CN"; }
+std::string LocalLanguageCode() {
+    return "CN";
+}
 
-std::string IsVPN() { return Use<Device>().CheckForVPNConnectivity(); }
+std::string IsVPN() {
+    return Use<Device>().CheckForVPNConnectivity();
+}
 
-std::string MCCMNC() { return Use<Device>().CurrentNetworkMCCInfo(); }
+std::string MCCMNC() {
+    return Use<Device>().CurrentNetworkMCCInfo();
+}
 
 std::string UmengChannelString() {
     if (!Use<Preferences>().HasKey(CustomGroupKey)) SetUmengChannelString(GroupOfDevice(DeviceId()));

@@ -10,10 +10,17 @@ namespace KorbEventSystem {
 namespace {
 
 // Each in the order of its enumeration.
-constexpr auto MonetizationEventNames = std::to_array<std::string_view>({"ad_imp", "ad_click", "banner_imp", "banner_click", "video_imp", "video_click", "interstitial_imp", "interstitial_click", "iap", "subscription"});
-constexpr auto InternalEventNames = std::to_array<std::string_view>({"launch", "request", "fill", "fill_failed", "impression", "click", "mediation_request", "mediation_fill", "ready", "not_ready", "try_play", "will_play", "close", "scan"});
+constexpr auto MonetizationEventNames =
+    std::to_array<std::string_view>({"ad_imp", "ad_click", "banner_imp", "banner_click", "video_imp", "video_click",
+                                     "interstitial_imp", "interstitial_click", "iap", "subscription"});
+constexpr auto InternalEventNames = std::to_array<std::string_view>(
+    {"launch", "request", "fill", "fill_failed", "impression", "click", "mediation_request", "mediation_fill", "ready",
+     "not_ready", "try_play", "will_play", "close", "scan"});
 constexpr auto FormatNames = std::to_array<std::string_view>({"native", "video", "interstitials", "banner"});
-constexpr auto PlatformNames = std::to_array<std::string_view>({"fb_an", "admob", "vungle", "applovin", "adcolony", "youappi", "tapjoy", "mopub", "altamob", "duapp", "yeahmobi", "weinisi", "unity", "chartboost", "appnext", "fyber", "ironsource", "mobvista", "trialpay", "promotion", "bytedance_union", "plix", "mintegral", "count"});
+constexpr auto PlatformNames = std::to_array<std::string_view>(
+    {"fb_an",      "admob",    "vungle",   "applovin",  "adcolony",        "youappi",    "tapjoy",    "mopub",
+     "altamob",    "duapp",    "yeahmobi", "weinisi",   "unity",           "chartboost", "appnext",   "fyber",
+     "ironsource", "mobvista", "trialpay", "promotion", "bytedance_union", "plix",       "mintegral", "count"});
 
 }  // namespace
 

@@ -7,13 +7,64 @@
 
 namespace KorbEventSystem {
 
-enum class KorbMonetizationEventEnum { ad_imp, ad_click, banner_imp, banner_click, video_imp, video_click, interstitial_imp, interstitial_click, iap, subscription };
+enum class KorbMonetizationEventEnum {
+    ad_imp,
+    ad_click,
+    banner_imp,
+    banner_click,
+    video_imp,
+    video_click,
+    interstitial_imp,
+    interstitial_click,
+    iap,
+    subscription
+};
 
-enum class KorbEventAdSDKInternalEventEnum { launch, request, fill, fill_failed, impression, click, mediation_request, mediation_fill, ready, not_ready, try_play, will_play, close, scan };
+enum class KorbEventAdSDKInternalEventEnum {
+    launch,
+    request,
+    fill,
+    fill_failed,
+    impression,
+    click,
+    mediation_request,
+    mediation_fill,
+    ready,
+    not_ready,
+    try_play,
+    will_play,
+    close,
+    scan
+};
 
 enum class KorbAdFormatNameEnum { native, video, interstitials, banner };
 
-enum class KorbEventAdPlatformEnum { fb_an, admob, vungle, applovin, adcolony, youappi, tapjoy, mopub, altamob, duapp, yeahmobi, weinisi, unity, chartboost, appnext, fyber, ironsource, mobvista, trialpay, promotion, bytedance_union, plix, mintegral, count };
+enum class KorbEventAdPlatformEnum {
+    fb_an,
+    admob,
+    vungle,
+    applovin,
+    adcolony,
+    youappi,
+    tapjoy,
+    mopub,
+    altamob,
+    duapp,
+    yeahmobi,
+    weinisi,
+    unity,
+    chartboost,
+    appnext,
+    fyber,
+    ironsource,
+    mobvista,
+    trialpay,
+    promotion,
+    bytedance_union,
+    plix,
+    mintegral,
+    count
+};
 
 std::string_view NameOf(KorbMonetizationEventEnum event);
 std::string_view NameOf(KorbEventAdSDKInternalEventEnum event);

@@ -49,7 +49,9 @@ void KorbMonetizationEventHandler::TrackAppSessionLaunchEvent() {
     AddNewRecord(MonetizationEvent("launch"));
 }
 
-void KorbMonetizationEventHandler::TrackAdEvent(KorbMonetizationEventEnum adEvent, KorbEventAdPlatformEnum adPlatform, std::string_view placementKey, std::string_view placementId, std::string_view place, bool receivedReward) {
+void KorbMonetizationEventHandler::TrackAdEvent(KorbMonetizationEventEnum adEvent, KorbEventAdPlatformEnum adPlatform,
+                                                std::string_view placementKey, std::string_view placementId,
+                                                std::string_view place, bool receivedReward) {
     KorbMonetizationEventModel record = MonetizationEvent(NameOf(adEvent));
     record.ad_platform = NameOf(adPlatform);
     record.placement_key = placementKey;
@@ -59,7 +61,9 @@ void KorbMonetizationEventHandler::TrackAdEvent(KorbMonetizationEventEnum adEven
     AddNewRecord(std::move(record));
 }
 
-void KorbMonetizationEventHandler::TrackPurchaseEvent(KorbMonetizationEventEnum kind, std::string_view productName, std::string_view productId, double price, std::string_view currencyCode, std::string_view receipt) {
+void KorbMonetizationEventHandler::TrackPurchaseEvent(KorbMonetizationEventEnum kind, std::string_view productName,
+                                                      std::string_view productId, double price,
+                                                      std::string_view currencyCode, std::string_view receipt) {
     KorbMonetizationEventModel record = MonetizationEvent(NameOf(kind));
     record.price = price;
     record.currency_code = currencyCode;
@@ -72,7 +76,8 @@ void KorbMonetizationEventHandler::TrackPurchaseEvent(KorbMonetizationEventEnum 
 KorbBehaviorEventHandler::KorbBehaviorEventHandler()
     : KorbEventsSendController(KorbBehaviorEventSender, BehaviorTriggerCount) {}
 
-void KorbBehaviorEventHandler::TrackBehaviorEvent(KorbBehaviorEventModel model, std::optional<std::string_view> log_only_once_key) {
+void KorbBehaviorEventHandler::TrackBehaviorEvent(KorbBehaviorEventModel model,
+                                                  std::optional<std::string_view> log_only_once_key) {
     if (log_only_once_key) {
         auto& preferences = Platform::Use<Platform::Preferences>();
         const std::string key = fmt::format("Korb_Behavior{}", *log_only_once_key);

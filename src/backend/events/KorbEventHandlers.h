@@ -17,8 +17,11 @@ public:
 
     void TrackAppFirstLaunchEvent();
     void TrackAppSessionLaunchEvent();
-    void TrackAdEvent(KorbMonetizationEventEnum adEvent, KorbEventAdPlatformEnum adPlatform, std::string_view placementKey, std::string_view placementId, std::string_view place, bool receivedReward);
-    void TrackPurchaseEvent(KorbMonetizationEventEnum kind, std::string_view productName, std::string_view productId, double price, std::string_view currencyCode, std::string_view receipt);
+    void TrackAdEvent(KorbMonetizationEventEnum adEvent, KorbEventAdPlatformEnum adPlatform,
+                      std::string_view placementKey, std::string_view placementId, std::string_view place,
+                      bool receivedReward);
+    void TrackPurchaseEvent(KorbMonetizationEventEnum kind, std::string_view productName, std::string_view productId,
+                            double price, std::string_view currencyCode, std::string_view receipt);
 };
 
 /// The stream of what the player does.

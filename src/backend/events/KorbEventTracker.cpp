@@ -64,7 +64,8 @@ KorbAdSDKInternalEventModel FormatRecord(KorbAdFormatNameEnum format) {
     return record;
 }
 
-KorbAdSDKInternalEventModel PlacementRecord(KorbAdFormatNameEnum format, KorbEventAdPlatformEnum platform, std::string_view key, std::string_view id, int order) {
+KorbAdSDKInternalEventModel PlacementRecord(KorbAdFormatNameEnum format, KorbEventAdPlatformEnum platform,
+                                            std::string_view key, std::string_view id, int order) {
     KorbAdSDKInternalEventModel record = FormatRecord(format);
     record.ad_platform = NameOf(platform);
     record.placement_key = key;
@@ -136,31 +137,43 @@ void KorbEventTracker::ConfigADSDKEventsSendingInterval(int count) {
     if (count > 0) _handlers.adSDKInternal.ConfigSendingInterval(count);
 }
 
-void KorbEventTracker::TrackBehaviorEvent(KorbBehaviorEventModel eventModel, std::optional<std::string_view> log_only_once_key) {
+void KorbEventTracker::TrackBehaviorEvent(KorbBehaviorEventModel eventModel,
+                                          std::optional<std::string_view> log_only_once_key) {
     if (_commonData) _handlers.behavior.TrackBehaviorEvent(std::move(eventModel), log_only_once_key);
 }
 
-void KorbEventTracker::TrackAdEvent(KorbMonetizationEventEnum adEvent, KorbEventAdPlatformEnum adPlatform, std::string_view placementKey, std::string_view placementId, std::string_view scenario, bool receivedReward) {
+void KorbEventTracker::TrackAdEvent(KorbMonetizationEventEnum adEvent, KorbEventAdPlatformEnum adPlatform,
+                                    std::string_view placementKey, std::string_view placementId,
+                                    std::string_view scenario, bool receivedReward) {
     if (!_commonData) return;
     _handlers.monetization.TrackAdEvent(adEvent, adPlatform, placementKey, placementId, scenario, receivedReward);
 }
 
-void KorbEventTracker::TrackIAPEvent(KorbMonetizationEventEnum adEvent, std::string_view productId, std::string_view productName, double price, std::string_view currencyCode, std::string_view receipt) {
-    if (_commonData) _handlers.monetization.TrackPurchaseEvent(adEvent, productName, productId, price, currencyCode, receipt);
+void KorbEventTracker::TrackIAPEvent(KorbMonetizationEventEnum adEvent, std::string_view productId,
+                                     std::string_view productName, double price, std::string_view currencyCode,
+                                     std::string_view receipt) {
+    if (_commonData)
+        _handlers.monetization.TrackPurchaseEvent(adEvent, productName, productId, price, currencyCode, receipt);
 }
 
 void KorbEventTracker::TrackAdSDKLaunchEvent() {
     if (RecordsAdInternalEvents()) _handlers.adSDKInternal.TrackAdSDKLaunchEvent(_adConfig);
 }
 
-void KorbEventTracker::TrackAdSDKInternalEvent(InternalEvent adEvent, KorbAdFormatNameEnum ad_format, KorbEventAdPlatformEnum ad_platform, std::string_view placement_key, std::string_view placement_id, int placement_order, bool receivedReward, std::string_view msg) {
+void KorbEventTracker::TrackAdSDKInternalEvent(InternalEvent adEvent, KorbAdFormatNameEnum ad_format,
+                                               KorbEventAdPlatformEnum ad_platform, std::string_view placement_key,
+                                               std::string_view placement_id, int placement_order, bool receivedReward,
+                                               std::string_view msg) {
     auto record = PlacementRecord(ad_format, ad_platform, placement_key, placement_id, placement_order);
     record.received_reward = receivedReward;
     record.error_message = msg;
     TrackAdInternal(adEvent, std::move(record));
 }
 
-void KorbEventTracker::TrackAdSDKInternalFillEvent(KorbAdFormatNameEnum ad_format, KorbEventAdPlatformEnum ad_platform, std::string_view placement_key, std::string_view placement_id, int placement_order, int fillCountSinceLaunch, int fillCountInPlatformSinceLaunch) {
+void KorbEventTracker::TrackAdSDKInternalFillEvent(KorbAdFormatNameEnum ad_format, KorbEventAdPlatformEnum ad_platform,
+                                                   std::string_view placement_key, std::string_view placement_id,
+                                                   int placement_order, int fillCountSinceLaunch,
+                                                   int fillCountInPlatformSinceLaunch) {
     auto record = PlacementRecord(ad_format, ad_platform, placement_key, placement_id, placement_order);
     record.fillth_since_launch = fillCountSinceLaunch;
     record.fillth_in_platform_since_launch = fillCountInPlatformSinceLaunch;
@@ -171,7 +184,8 @@ void KorbEventTracker::TrackAdSDKMediationEvent(InternalEvent adEvent, KorbAdFor
     TrackAdInternal(adEvent, FormatRecord(ad_format));
 }
 
-void KorbEventTracker::TrackAdSDKAdStatus(bool isReady, KorbAdFormatNameEnum ad_format, std::string_view place, std::string_view top_ready_placement_id) {
+void KorbEventTracker::TrackAdSDKAdStatus(bool isReady, KorbAdFormatNameEnum ad_format, std::string_view place,
+                                          std::string_view top_ready_placement_id) {
     auto record = FormatRecord(ad_format);
     record.place = place;
     record.top_ready_placement_id = top_ready_placement_id;

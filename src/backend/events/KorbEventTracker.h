@@ -36,16 +36,26 @@ public:
     void ConfigBehaviorEventsSendingInterval(int count);
     void ConfigADSDKEventsSendingInterval(int count);
 
-    void TrackBehaviorEvent(KorbBehaviorEventModel eventModel, std::optional<std::string_view> log_only_once_key = std::nullopt);
-    void TrackAdEvent(KorbMonetizationEventEnum adEvent, KorbEventAdPlatformEnum adPlatform, std::string_view placementKey, std::string_view placementId, std::string_view scenario, bool receivedReward);
-    void TrackIAPEvent(KorbMonetizationEventEnum adEvent, std::string_view productId, std::string_view productName, double price, std::string_view currencyCode, std::string_view receipt);
+    void TrackBehaviorEvent(KorbBehaviorEventModel eventModel,
+                            std::optional<std::string_view> log_only_once_key = std::nullopt);
+    void TrackAdEvent(KorbMonetizationEventEnum adEvent, KorbEventAdPlatformEnum adPlatform,
+                      std::string_view placementKey, std::string_view placementId, std::string_view scenario,
+                      bool receivedReward);
+    void TrackIAPEvent(KorbMonetizationEventEnum adEvent, std::string_view productId, std::string_view productName,
+                       double price, std::string_view currencyCode, std::string_view receipt);
 
     // The ad mediation's own events, recorded only while SetAdInternalEventEnable is on.
     void TrackAdSDKLaunchEvent();
-    void TrackAdSDKInternalEvent(KorbEventAdSDKInternalEventEnum adEvent, KorbAdFormatNameEnum ad_format, KorbEventAdPlatformEnum ad_platform, std::string_view placement_key, std::string_view placement_id, int placement_order, bool receivedReward, std::string_view msg);
-    void TrackAdSDKInternalFillEvent(KorbAdFormatNameEnum ad_format, KorbEventAdPlatformEnum ad_platform, std::string_view placement_key, std::string_view placement_id, int placement_order, int fillCountSinceLaunch, int fillCountInPlatformSinceLaunch);
+    void TrackAdSDKInternalEvent(KorbEventAdSDKInternalEventEnum adEvent, KorbAdFormatNameEnum ad_format,
+                                 KorbEventAdPlatformEnum ad_platform, std::string_view placement_key,
+                                 std::string_view placement_id, int placement_order, bool receivedReward,
+                                 std::string_view msg);
+    void TrackAdSDKInternalFillEvent(KorbAdFormatNameEnum ad_format, KorbEventAdPlatformEnum ad_platform,
+                                     std::string_view placement_key, std::string_view placement_id, int placement_order,
+                                     int fillCountSinceLaunch, int fillCountInPlatformSinceLaunch);
     void TrackAdSDKMediationEvent(KorbEventAdSDKInternalEventEnum adEvent, KorbAdFormatNameEnum ad_format);
-    void TrackAdSDKAdStatus(bool isReady, KorbAdFormatNameEnum ad_format, std::string_view place, std::string_view top_ready_placement_id);
+    void TrackAdSDKAdStatus(bool isReady, KorbAdFormatNameEnum ad_format, std::string_view place,
+                            std::string_view top_ready_placement_id);
     void TrackTryPlay(KorbAdFormatNameEnum ad_format, std::string_view place, std::string_view result);
     void TrackScan(KorbAdFormatNameEnum ad_format, std::string_view request_ids);
 

@@ -36,10 +36,14 @@ NetworkError HttpTransport::ErrorOf(const HttpResponse& response, std::string_vi
             const std::string cause = response.error.empty() ? "No Exception" : response.error;
             return {ErrorState::Error, code, fmt::format("{}{}", errorPrefix, cause)};
         }
-        case HttpState::Aborted: return {ErrorState::Aborted, code, "Request Aborted!"};
-        case HttpState::ConnectionTimedOut: return {ErrorState::ConnectionTimedOut, code, "Connection Timed Out!"};
-        case HttpState::TimedOut: return {ErrorState::TimedOut, code, "Processing the request Timed Out!"};
-        default: return {ErrorState::Error, code, fmt::format("{}:{}", response.statusMessage, response.body)};
+        case HttpState::Aborted:
+            return {ErrorState::Aborted, code, "Request Aborted!"};
+        case HttpState::ConnectionTimedOut:
+            return {ErrorState::ConnectionTimedOut, code, "Connection Timed Out!"};
+        case HttpState::TimedOut:
+            return {ErrorState::TimedOut, code, "Processing the request Timed Out!"};
+        default:
+            return {ErrorState::Error, code, fmt::format("{}:{}", response.statusMessage, response.body)};
     }
 }
 

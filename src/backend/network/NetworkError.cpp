@@ -7,11 +7,16 @@ namespace {
 
 std::string_view NameOf(ErrorState state) {
     switch (state) {
-        case ErrorState::Error: return "Error";
-        case ErrorState::Aborted: return "Aborted";
-        case ErrorState::ConnectionTimedOut: return "ConnectionTimedOut";
-        case ErrorState::TimedOut: return "TimedOut";
-        default: return "Unknown";
+        case ErrorState::Error:
+            return "Error";
+        case ErrorState::Aborted:
+            return "Aborted";
+        case ErrorState::ConnectionTimedOut:
+            return "ConnectionTimedOut";
+        case ErrorState::TimedOut:
+            return "TimedOut";
+        default:
+            return "Unknown";
     }
 }
 

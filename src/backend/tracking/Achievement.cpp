@@ -79,7 +79,8 @@ void Achievement::FollowBreakpoints() {
         track->OnBreakpointReached.Subscribe(*this, std::bind_front(&Achievement::OnBreakpointReached, this));
         AddIfMissing(trackId, _breakpointReachedLevel, saved.ReachedBreakpointsHighestLevel);
         for (const BreakpointConfig& row : track->BreakpointsConfig()) {
-            AddIfMissing(BreakpointUniqueKey(trackId, row.Level), _breakpointReachedTimes, saved.BreakpointsReachedTimes);
+            AddIfMissing(BreakpointUniqueKey(trackId, row.Level), _breakpointReachedTimes,
+                         saved.BreakpointsReachedTimes);
         }
     }
 }

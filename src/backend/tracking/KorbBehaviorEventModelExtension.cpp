@@ -22,10 +22,14 @@ using Velmora::RewardItem;
 std::string_view ThemeName(Velmora::EventTheme theme) {
     using enum Velmora::EventTheme;
     switch (theme) {
-        case MainMap: return "MainMap";
-        case Donut: return "Donut";
-        case Jail: return "Jail";
-        case Pet: return "Pet";
+        case MainMap:
+            return "MainMap";
+        case Donut:
+            return "Donut";
+        case Jail:
+            return "Jail";
+        case Pet:
+            return "Pet";
     }
     return {};
 }

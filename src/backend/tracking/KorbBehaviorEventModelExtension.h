@@ -78,7 +78,9 @@ public:
 
     // Videos.
     Self& AdPlace(std::string_view text) { return Set(place, text); }
-    Self& AdInfo(std::string_view platform, std::string_view id) { return Set(ad_platform, platform).Set(placement_id, id); }
+    Self& AdInfo(std::string_view platform, std::string_view id) {
+        return Set(ad_platform, platform).Set(placement_id, id);
+    }
     Self& HasReward(bool flag) { return Set(has_reward, flag); }
 
     // Check-in and tasks.

@@ -20,7 +20,7 @@ using Platform::Use;
 constexpr std::string_view kLocalAppsflyerDeviceId = "key_unity_apps_flyer_local_device_id";
 constexpr std::string_view kConversionData = "unity_apps_flyer_conversion_data";
 
-void Keep(std::string_view key, std::string_view text) {
+void Store(std::string_view key, std::string_view text) {
     Use<Preferences>().SetString(key, text);
     Use<Preferences>().Save();
 }
@@ -54,7 +54,7 @@ MonetizationAppsFlyerManager::MonetizationAppsFlyerManager()
       _appsflyerDeviceId(Use<Preferences>().GetString(kLocalAppsflyerDeviceId)) {
     if (!_appsflyerDeviceId.empty()) return;
     _appsflyerDeviceId = Use<Attribution>().DeviceId();
-    Keep(kLocalAppsflyerDeviceId, _appsflyerDeviceId);
+    Store(kLocalAppsflyerDeviceId, _appsflyerDeviceId);
 }
 
 void MonetizationAppsFlyerManager::Init(const std::string& appsflyerKey) {
@@ -74,7 +74,7 @@ void MonetizationAppsFlyerManager::Init(const std::string& appsflyerKey) {
 void MonetizationAppsFlyerManager::didReceiveConversionData(const std::string& conversionData) {
     const AppsFlyerConversionInfo before = std::exchange(_conversionInfo, BuildConversionInfo(conversionData));
     _appsflyerConversationData = conversionData;
-    Keep(kConversionData, conversionData);
+    Store(kConversionData, conversionData);
 
     const bool categoryChanged = UserCategory() != before.UserCategory;
     const bool channelChanged = AFChannel() != before.AFChannel;
@@ -82,7 +82,8 @@ void MonetizationAppsFlyerManager::didReceiveConversionData(const std::string& c
     UserAppsFlyerConversationDataChanged.Raise(categoryChanged || channelChanged || IsFirstLaunch());
 }
 
-void MonetizationAppsFlyerManager::Track(const std::string& eventName, const std::map<std::string, std::string>& eventValues) {
+void MonetizationAppsFlyerManager::Track(const std::string& eventName,
+                                         const std::map<std::string, std::string>& eventValues) {
     Use<Attribution>().Event(eventName, eventValues);
 }
 

@@ -190,7 +190,8 @@ void TrackService::LogVideoImp(std::string_view placementId) {
     if (videos == SocialVideoCount) LogSocialEvent("fb_mobile_achievement_unlocked", milestone);
 }
 
-void TrackService::LogIapPurchase(const Platform::Product& purchasedProduct, double usdPrice, std::function<void()> vaildCallback) {
+void TrackService::LogIapPurchase(const Platform::Product& purchasedProduct, double usdPrice,
+                                  std::function<void()> vaildCallback) {
     if (!_isSetUp) return;
     const auto receipt = KorbEventSystem::KorbMonetizationIAPReceipt::Parse(purchasedProduct.receipt);
     const VoskClient::VoskIAPProductInfo purchase{
@@ -206,13 +207,17 @@ void TrackService::LogIapPurchase(const Platform::Product& purchasedProduct, dou
         ReportPurchase(purchasedProduct, usdPrice);
         if (vaildCallback) vaildCallback();
     };
-    Client::CommitIAPPurchase(purchase, DebugManager::Instance().IsDebug(), Engine::WhileAlive(*this, accepted), nullptr, /*checkOnly=*/true);
+    Client::CommitIAPPurchase(purchase, DebugManager::Instance().IsDebug(), Engine::WhileAlive(*this, accepted),
+                              nullptr, /*checkOnly=*/true);
 }
 
 void TrackService::ReportPurchase(const Platform::Product& product, double usdPrice) {
-    KorbEventTracker::Instance().TrackIAPEvent(KorbEventSystem::KorbMonetizationEventEnum::iap, product.id, product.localizedTitle, product.localizedPrice, product.isoCurrencyCode, /*receipt=*/"");
+    KorbEventTracker::Instance().TrackIAPEvent(KorbEventSystem::KorbMonetizationEventEnum::iap, product.id,
+                                               product.localizedTitle, product.localizedPrice, product.isoCurrencyCode,
+                                               /*receipt=*/"");
     if (IsFirstTime(KEY_LIFETIME_PURCHASED_IAP)) LogAppsflyerEvent("iap_user");
-    if (IsFirstTime(fmt::format(KEY_LIFETIME_IAP_INFO, usdPrice))) LogAppsflyerEvent(fmt::format("buy_iap_{}", usdPrice));
+    if (IsFirstTime(fmt::format(KEY_LIFETIME_IAP_INFO, usdPrice)))
+        LogAppsflyerEvent(fmt::format("buy_iap_{}", usdPrice));
     LogFacebookParchase(product.id, static_cast<float>(product.localizedPrice), product.isoCurrencyCode);
     Use<Analytics>().Pay(usdPrice, Analytics::PaySource::AppStore, product.id, 1, usdPrice);
 }
@@ -232,7 +237,8 @@ void TrackService::LogFacebookParchase(const std::string& contentId, float price
 }
 
 void TrackService::LogSocialEvent(const std::string& eventName, const std::string& description) {
-    if (_isSetUp && Use<Social>().IsInitialized()) Use<Social>().LogAppEvent(eventName, {{"fb_description", description}});
+    if (_isSetUp && Use<Social>().IsInitialized())
+        Use<Social>().LogAppEvent(eventName, {{"fb_description", description}});
 }
 
 }  // namespace Trellow::Service::Tracker

@@ -49,7 +49,8 @@ public:
     /// From 0 to 99. Behaviour events are sent while it is below the remote weight.
     int KorbBehaviorEventGroup() const { return _korbBehaviorEventGroup; }
 
-    void LogEvent(std::string_view eventName, std::string_view eventKey = TrackHelper::CommonEventKey, std::string_view eventValue = TrackHelper::CommonEventValue);
+    void LogEvent(std::string_view eventName, std::string_view eventKey = TrackHelper::CommonEventKey,
+                  std::string_view eventValue = TrackHelper::CommonEventValue);
     void StartLevel(const std::string& levelName);
     void FinishLevel(const std::string& levelName);
     /// Counts a start or a return from the background.
@@ -57,7 +58,8 @@ public:
     /// Counts a watched video.
     void LogVideoImp(std::string_view placementId);
     /// Has the backend check the receipt. If it passes, reports the purchase and then calls `vaildCallback`.
-    void LogIapPurchase(const Platform::Product& purchasedProduct, double usdPrice, std::function<void()> vaildCallback);
+    void LogIapPurchase(const Platform::Product& purchasedProduct, double usdPrice,
+                        std::function<void()> vaildCallback);
     void TrackBehaviorEvent(const KorbEventSystem::KorbBehaviorEventModel& model);
 
 private:

@@ -62,7 +62,8 @@ void LocalBackend::Configure() {
             response.status = ServiceUnavailable;
             return;
         }
-        const auto answer = _routes.Handle({request.method, request.path, request.get_param_value("accesskey"), request.body});
+        const auto answer =
+            _routes.Handle({request.method, request.path, request.get_param_value("accesskey"), request.body});
         response.status = answer.status;
         response.set_content(answer.body, "application/json");
     };

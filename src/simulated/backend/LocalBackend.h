@@ -18,7 +18,8 @@ namespace Simulated {
 class LocalBackend {
 public:
     /// Starts one for whichever of the backend and the collector has no URL in the settings, and writes its address
-    /// there; null when both have one. Where only one of a production and a development URL is given, it serves as both.
+    /// there; null when both have one. Where only one of a production and a development URL is given, it serves as
+    /// both.
     static std::unique_ptr<LocalBackend> StartIfNeeded();
 
     /// Throws std::runtime_error when it cannot listen.

@@ -10,7 +10,8 @@ namespace {
 using namespace std::chrono_literals;
 using Platform::HttpMethod;
 
-constexpr Platform::HttpLimits KorbEventNetworkConst{.connectionsPerServer = 5, .connectTimeout = 10s, .requestTimeout = 30s};
+constexpr Platform::HttpLimits KorbEventNetworkConst{
+    .connectionsPerServer = 5, .connectTimeout = 10s, .requestTimeout = 30s};
 
 }  // namespace
 
@@ -28,7 +29,8 @@ std::string KorbEventNetworkManager::Get(std::string url, OnSuccess onSuccess, O
     return SendRequest("getid", std::move(request), std::move(onSuccess), std::move(onFail));
 }
 
-std::string KorbEventNetworkManager::SendRequest(std::string_view kind, Platform::HttpRequest request, OnSuccess onSuccess, OnFail onFail) {
+std::string KorbEventNetworkManager::SendRequest(std::string_view kind, Platform::HttpRequest request,
+                                                 OnSuccess onSuccess, OnFail onFail) {
     const auto complete = [onSuccess, onFail](const Platform::HttpResponse& response) {
         if (response.IsSuccess()) {
             if (onSuccess) onSuccess(response.body);

@@ -47,7 +47,8 @@ void KorbEventsSender::SendEventsData(const std::string& batchJson, std::functio
     body["data"] = SimpleEncryption::EncryptString(trimsEvents ? TrimAllEmptyFields(batchJson) : batchJson);
     const auto taken = [onResult](const std::string& /*answer*/) { onResult(true); };
     const auto failed = [onResult](const VoskUnityNetwork::NetworkError& /*error*/) { onResult(false); };
-    KorbEventNetworkManager::Instance().Post(fmt::format("{}/v2{}", Host(), route), Engine::PrintJson(body), taken, failed);
+    KorbEventNetworkManager::Instance().Post(fmt::format("{}/v2{}", Host(), route), Engine::PrintJson(body), taken,
+                                             failed);
 }
 
 }  // namespace KorbEventSystem
