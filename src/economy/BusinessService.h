@@ -133,12 +133,15 @@ private:
     void InitializeShop();
     void InitializeGild();
 
+    void RefreshTimedBonuses();
     void RefreshBusinesses();
+    void AddBusiness(const BusinessConfig& config);
     void RefreshBubbles();
     void RefreshBreakpoints();
     void RefreshUpgradeables();
     void RefreshManagers();
     void RefreshLeastCustomerBusiness();
+    bool IsLeastCustomerBusiness(const Business& business) const;
     void ActivateBubble(const Business& business);
 
     void OnCustomersAdded(Business& business);
@@ -153,6 +156,8 @@ private:
 
     void OfferUpgrades(const std::map<int, UpgradeConfig>& configs, const std::vector<int>& boughtIds,
                        List<Upgradeable>& offers);
+    void OfferManager(const ManagerConfig& config, List<BusinessManager>& offers);
+    void PayAwayReward(const AwayReward& reward);
     void Automate(int businessId);
     void GiveCustomers(int businessId, int quantity);
     BonusTable& TableOf(BonusSource source);

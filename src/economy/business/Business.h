@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/business/BonusTable.h"
 #include "economy/offline/MissedRevenueInfo.h"
 #include "engine/core/Event.h"
 #include "foundation/records/BusinessRecords.h"
@@ -58,6 +59,9 @@ public:
     BigNumber PerSecRevenueInProducing() const;
     /// The length of a cycle in seconds.
     double ProductionDuration() const;
+    /// The same without the speed-up, and with it, whether or not it is running.
+    double NoSpeedUpT2() const;
+    double SpeedUpT1() const;
     bool IsProducing() const;
     /// From 0 to 1.
     float ProductingPercent() const;
@@ -81,8 +85,10 @@ public:
     void AwayResumeBusiness(const MissedRevenueInfo& missed);
 
 private:
-    double BonusFactor(BonusType type) const;
+    double BonusFactor(BonusType type, BonusSource source) const;
     BigNumber RevenueWith(double timedBoost) const;
+    static bool TryPay(const BigNumber& price);
+    void RaiseCustomerCount(int quantity);
     void MarkRevenueStale();
     void MarkCostStale();
     void HandleProductionComplete();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "economy/goals/IGoalStrategy.h"
 #include "engine/core/Singleton.h"
@@ -48,7 +47,6 @@ public:
 private:
     std::unique_ptr<MainGoalStrategy> _mainGoalStrategy;
     std::unique_ptr<DailyGoalStrategy> _dailyGoalStrategy;
-    std::vector<IGoalStrategy*> _goalStrategies;
 };
 
 }  // namespace Velmora

@@ -62,8 +62,9 @@ protected:
 
 private:
     CreatorData& Data() const;
-    void ScheduleDisappearTask();
-    void ScheduleDailyRefresh();
+    /// Refreshes now and at every local midnight.
+    void RefreshDaily();
+    void OnScheduledDisappear();
 
     CreatorRules _rules;
     TimerHandle _appearTimer;

@@ -1,0 +1,65 @@
+// The part of BusinessService that pays for the time away.
+
+#include "economy/BusinessService.h"
+#include "economy/GameTime.h"
+#include "economy/Progress.h"
+#include "economy/business/Business.h"
+#include "economy/goals/GoalService.h"
+
+namespace Velmora {
+
+void BusinessService::OnPause(bool paused) {
+    if (paused) return;
+    // WIRE: if (AdsMediationService::Instance().IsShowingAd()) return;
+    ResumeBusiness();
+}
+
+void BusinessService::ResumeBusiness() {
+    LastActiveInfo& lastActive = Progress().LastActiveInfo;
+    const DateTime leftAt = lastActive.LastActiveTime();
+
+    BigNumber total;
+    for (const auto& business : _allBusinesses) {
+        if (!business->IsBuilt()) continue;
+        const bool earnsWhileAway = business->HasAutoCollect() && leftAt != MinDateTime;
+        const auto missed = earnsWhileAway ? business->GetMissedRevenueInfo(GameTime::Now()) : std::nullopt;
+        if (missed) {
+            total.Add(missed->missedRevenue);
+            business->AwayResumeBusiness(*missed);
+        } else if (_firstTimeResumeBusiness) {
+            business->StartProduction(false);
+        }
+    }
+
+    _awayReward.reset();
+    if (!total.IsZero()) {
+        const TimeSpan timeAway = std::chrono::round<std::chrono::milliseconds>(GameTime::Now() - leftAt);
+        PayAwayReward({.AwayTimeSpan = timeAway, .AwayCashAmount = total});
+    }
+
+    lastActive.LastActiveTime = MinDateTime;
+    lastActive.LastDoubleCashEndTime = MinDateTime;
+    lastActive.LastSpeedUpEndTime = MinDateTime;
+    _firstTimeResumeBusiness = false;
+}
+
+void BusinessService::PayAwayReward(const AwayReward& reward) {
+    _awayReward = reward;
+    Player().AddCurrency(Currency::Cash, reward.AwayCashAmount, "unknown");
+    // WIRE: run the next two lines only unless AdsMediationService::Instance().IsShowingAd().
+    _tempAwayReward = reward;
+    GoalService::Instance().OnObtainOfflineReward();
+    OnObtainedAwayReward.Raise(reward);
+}
+
+void BusinessService::ClaimDoubleOfflineReward() {
+    if (_tempAwayReward) return ClaimDoubleOfflineReward(*_tempAwayReward);
+    GoalService::Instance().OnObtainOfflineDoubleReward();
+}
+
+void BusinessService::ClaimDoubleOfflineReward(const AwayReward& shown) {
+    Player().AddCurrency(Currency::Cash, shown.AwayCashAmount, "unknown");
+    GoalService::Instance().OnObtainOfflineDoubleReward();
+}
+
+}  // namespace Velmora
