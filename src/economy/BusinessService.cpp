@@ -1,7 +1,9 @@
 #include "economy/BusinessService.h"
 
-#include "BACKEND_CONFIG"
-#include "BACKEND_KORB"
+#include "ads/AdsMediationService.h"
+#include "backend/tracking/Achievement.h"
+#include "backend/config/VoskConfigCache.h"
+#include "backend/tracking/KorbEventTrackHelper.h"
 #include "economy/Progress.h"
 #include "economy/bonuses/TimedBonuses.h"
 #include "economy/bubbles/BusinessBubble.h"
@@ -39,13 +41,12 @@ bool UpdatedFromVersionWithoutManagers() {
            CalculateUtil::CompareVersionName(launch.LastAppVersion, LastVersionWithoutManagers) <= 0;
 }
 
-const VoskBonusConfig& RemoteBonusConfig() {
-    return VoskConfigCache::Instance().RemoteConfig().bonus_config;
+const VoskClient::VoskBonusConfig& RemoteBonusConfig() {
+    return VoskClient::VoskConfigCache::Instance().RemoteConfig().bonus_config;
 }
 
 bool AreBubblesEnabled() {
-    const auto& bubble = RemoteBonusConfig().bubble;
-    return bubble && bubble->enable;
+    return RemoteBonusConfig().bubble.enable;
 }
 
 template <class T>
@@ -68,7 +69,7 @@ void BusinessService::Initialize() {
     InitializeTimedBonus();
     InitializeBonusCreator();
     GoalService::Instance().Initialize();
-    // WIRE: AdsMediationService::Instance().Initialize();
+    AdsMediationService::Instance().Initialize();
 
     Player().OnContentChanged.Subscribe(*this, [this] { RefreshTimedBonuses(); });
     Player().OnAngelChanged.Subscribe(*this, [this](const BigNumber&) { FlushAllRevenue(); });
@@ -82,7 +83,8 @@ void BusinessService::Initialize() {
     _cashExpress = std::make_unique<CashExpress>();
 
     Refresh();
-    // WIRE: _achievement = std::make_unique<Achievement>(); _achievement->Refresh();
+    _achievement = std::make_unique<Achievement>();
+    _achievement->Refresh();
     Resume();
     EventBus::Instance().Fix();
 }
@@ -102,7 +104,7 @@ void BusinessService::InitializeBonusCreator() {
         _creators[creator->GetCreatorType()] = creator;
         creator->Start();
     };
-    const VoskBonusConfig& remote = RemoteBonusConfig();
+    const VoskClient::VoskBonusConfig& remote = RemoteBonusConfig();
     if (remote.IsCreatorEnable(CreatorType::Question)) add(std::make_shared<QuestionCreator>());
     if (remote.IsCreatorEnable(CreatorType::InstantCash)) add(std::make_shared<InstantCashCreator>());
     if (remote.IsCreatorEnable(CreatorType::Discount)) add(std::make_shared<DiscountCreator>());
@@ -148,7 +150,7 @@ void BusinessService::Resume() {
 void BusinessService::ResetOnAscension() {
     _awayReward.reset();
     Refresh();
-    // WIRE: _achievement->Refresh();
+    _achievement->Refresh();
     if (BaseCreator* instantCash = FindCreatorByType(CreatorType::InstantCash)) instantCash->Refresh();
     Resume();
 }

@@ -14,6 +14,7 @@
 
 namespace Velmora {
 
+class Achievement;
 class Angel;
 class BaseCreator;
 class BaseTimedBonus;
@@ -165,6 +166,7 @@ private:
     /// Unblocks the flushes and makes up for those that were ignored.
     void EndBlockedFlushes();
 
+    std::unique_ptr<Achievement> _achievement;
     std::unique_ptr<Angel> _angel;
     std::unique_ptr<Shop> _shop;
     std::unique_ptr<Gild> _gild;

@@ -1,6 +1,6 @@
 #include "economy/goals/GoalService.h"
 
-#include "BACKEND_CONFIG"
+#include "backend/config/VoskConfigCache.h"
 #include "economy/goals/DailyGoalStrategy.h"
 #include "economy/goals/MainGoalStrategy.h"
 
@@ -22,7 +22,7 @@ void GoalService::InitializeDailyGoal() {
 
 bool GoalService::IsVaildGoal(GoalType type) {
     return type != GoalType::AnswerQuestionTimes ||
-           VoskConfigCache::Instance().RemoteConfig().misc_config.enable_question;
+           VoskClient::VoskConfigCache::Instance().RemoteConfig().misc_config.enable_question;
 }
 
 void GoalService::OnGoalUpdate(GoalType type, double amount, const Business* business) {

@@ -1,6 +1,6 @@
 #include "economy/notices/EventBus.h"
 
-#include "BACKEND_CONFIG"
+#include "backend/config/VoskConfigCache.h"
 #include "economy/Progress.h"
 
 namespace Velmora {
@@ -26,7 +26,7 @@ constexpr BusinessUnlock BusinessUnlocks[] = {
 
 bool IsSwitchedOff(EventType event) {
     return event == EventType::QUESTION_CREATOR_UNLOCKED &&
-           !VoskConfigCache::Instance().RemoteConfig().misc_config.enable_question;
+           !VoskClient::VoskConfigCache::Instance().RemoteConfig().misc_config.enable_question;
 }
 
 void Unlock(GsonObject::Property<bool>& isUnlocked, EventType event) {

@@ -2,7 +2,7 @@
 
 #include "economy/BusinessService.h"
 #include "economy/prestige/Angel.h"
-#include "PREFS_HELPER"
+#include "foundation/save/PlayerPrefsHelper.h"
 #include "foundation/records/UserData.h"
 
 namespace Velmora {

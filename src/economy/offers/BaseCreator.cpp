@@ -1,6 +1,7 @@
 #include "economy/offers/BaseCreator.h"
 
-#include "BACKEND_CONFIG"
+#include "ads/AdsMediationService.h"
+#include "backend/config/VoskConfigCache.h"
 #include "economy/GameTime.h"
 #include "economy/Progress.h"
 #include "foundation/startup/GameManager.h"
@@ -34,7 +35,7 @@ void BaseCreator::RefreshDaily() {
 
 void BaseCreator::Refresh() {
     if (!Player().FeatureSwitcher.IsCreatorUnlocked(_rules.type)) return;
-    if (!VoskConfigCache::Instance().RemoteConfig().bonus_config.IsCreatorEnable(_rules.type)) return;
+    if (!VoskClient::VoskConfigCache::Instance().RemoteConfig().bonus_config.IsCreatorEnable(_rules.type)) return;
     if (!HasSomethingToOffer()) return OnDisappear();
 
     CreatorData& data = Data();
@@ -84,7 +85,9 @@ void BaseCreator::Skip() {
 void BaseCreator::OnPaused(bool isPaused) {
     if (!NeedInterruptTimeDuringShowingAd()) return;
     if (!isPaused) return TimerService::Instance().ResumeTimerTask(_appearTimer);
-    // WIRE: if (_isAvailable && AdsMediationService::Instance().IsShowingAd()) TimerService's PauseTimerTask(_appearTimer);
+    if (_isAvailable && AdsMediationService::Instance().IsShowingAd()) {
+        TimerService::Instance().PauseTimerTask(_appearTimer);
+    }
 }
 
 }  // namespace Velmora

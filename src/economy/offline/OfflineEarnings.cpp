@@ -1,5 +1,6 @@
 // The part of BusinessService that pays for the time away.
 
+#include "ads/AdsMediationService.h"
 #include "economy/BusinessService.h"
 #include "economy/GameTime.h"
 #include "economy/Progress.h"
@@ -9,9 +10,8 @@
 namespace Velmora {
 
 void BusinessService::OnPause(bool paused) {
-    if (paused) return;
-    // WIRE: if (AdsMediationService::Instance().IsShowingAd()) return;
-    ResumeBusiness();
+    // The time that a video takes is no absence: the cycles catch up on the clock.
+    if (!paused && !AdsMediationService::Instance().IsShowingAd()) ResumeBusiness();
 }
 
 void BusinessService::ResumeBusiness() {
@@ -46,9 +46,10 @@ void BusinessService::ResumeBusiness() {
 void BusinessService::PayAwayReward(const AwayReward& reward) {
     _awayReward = reward;
     Player().AddCurrency(Currency::Cash, reward.AwayCashAmount, "unknown");
-    // WIRE: run the next two lines only unless AdsMediationService::Instance().IsShowingAd().
-    _tempAwayReward = reward;
-    GoalService::Instance().OnObtainOfflineReward();
+    if (!AdsMediationService::Instance().IsShowingAd()) {
+        _tempAwayReward = reward;
+        GoalService::Instance().OnObtainOfflineReward();
+    }
     OnObtainedAwayReward.Raise(reward);
 }
 

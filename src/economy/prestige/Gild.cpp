@@ -1,6 +1,6 @@
 #include "economy/prestige/Gild.h"
 
-#include "BACKEND_KORB"
+#include "backend/tracking/KorbEventTrackHelper.h"
 #include "economy/Progress.h"
 #include "economy/notices/EventBus.h"
 #include "foundation/tables/DataManager.h"

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "ads/purchases/IAPHelper.h"
-#include "BACKEND_CONFIG"
-#include "BACKEND_KORB"
-#include "BACKEND_TRACK"
+#include "backend/config/VoskConfigCache.h"
+#include "backend/tracking/KorbEventTrackHelper.h"
+#include "backend/tracking/TrackService.h"
 #include "economy/BusinessService.h"
 #include "economy/Progress.h"
 
@@ -27,7 +27,7 @@ bool CanAffordDiamonds(int price) {
 }
 
 void LogEvent(const std::string& name, const std::string& value) {
-    TrackService::Instance().LogEvent(name, TrackService::CommonEventKey, value);
+    TrackService::Instance().LogEvent(name, TrackHelper::CommonEventKey, value);
 }
 
 void TrackPurchaseStep(const std::string& name, const CoinIAP& pack) {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "BACKEND_KORB"
+#include "backend/tracking/KorbEventTrackHelper.h"
 #include "economy/BusinessService.h"
 #include "economy/Progress.h"
 #include "economy/business/Business.h"

@@ -1,5 +1,6 @@
 #include "foundation/records/UserData.h"
 
+#include "economy/BusinessService.h"
 #include "foundation/save/SaveCodecs.h"
 
 namespace Velmora {
@@ -108,7 +109,7 @@ void UserData::SpendCashExpressTimes(int spendTimes) {
 void UserData::ResetOnAscension() {
     OnAscensionStarted.Raise();
     CurrentUserVariedData().ResetOnAscension();
-    // WIRE: BusinessService::Instance().ResetOnAscension();
+    BusinessService::Instance().ResetOnAscension();
     OnAscensionFinished.Raise();
 }
 
