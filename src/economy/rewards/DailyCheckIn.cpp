@@ -32,7 +32,7 @@ void DailyCheckIn::RefreshCheckInInfo() {
     }
 
     CheckInInfo info{.PeriodDay = PeriodDay};
-    // A change of time zone can put the start of the week after today.
+    // A clock that was set back can put the start of the week after today.
     const int daysPassed = std::max(0, GameTime::DaysSince(saved.FirstCheckInTime()));
     if (daysPassed >= PeriodDay) {
         info.IsNewPeriod = true;
