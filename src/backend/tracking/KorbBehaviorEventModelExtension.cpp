@@ -54,9 +54,29 @@ Self& Self::CurrentMapName() {
     return Set(current_map, ThemeName(game->GetUserData().CurrentContentTheme()));
 }
 
+Self& Self::BusinessStatus() {
+    business_status.clear();
+    for (const auto& business : BusinessService::Instance().AllBusinesses()) {
+        business_status += fmt::format("{}-{}/", business->BusinessId(), business->CustomerCount());
+    }
+    return *this;
+}
+
 Self& Self::Manager(const Velmora::ManagerConfig& manager) {
     if (manager.ManagerType != Velmora::ManagerType::QuickBuy) BusinessId(manager.InfluenceBusinessId);
     return Set(manager_id, manager.ManagerId);
+}
+
+Self& Self::SetAngelStatus(const BigNumber& willClaim) {
+    const BigNumber bonus = BusinessService::Instance().GetAngel().CurrentAngelBonusProfit();
+    SetAmount(current_profitboost_quantity, current_profitboost_unit, bonus);
+    return SetAmount(officer_willbuy_quantity, officer_willbuy_unit, willClaim);
+}
+
+Self& Self::ClaimMultiple(const Velmora::Angel& angel) {
+    BigNumber multiple = angel.AfterClaimAngelProfit();
+    Engine::Guarded("ClaimMultiple", [&] { multiple.Divide(angel.CurrentAngelBonusProfit()); });
+    return SetAmount(claim_multiple_quantity, claim_multiple_unit, multiple);
 }
 
 Self& Self::NewOfficer(const BigNumber& amount) {
@@ -68,6 +88,12 @@ Self& Self::BusinessGildStatus(int businessId, int cost, double profit, int gild
     gild_coefficient = profit;
     gild_times = gildTimes;
     return BusinessId(businessId);
+}
+
+Self& Self::MainTask(const Velmora::GoalSubItem& goalItem) {
+    const RewardItem reward = goalItem.RewardInfo();
+    const bool isCount = !reward.IsEmptyReward() && !reward.IsCashReward();
+    return MainTaskID(goalItem.GetGoalItemConfig().GoalID).MainTaskReward(isCount ? reward.Count() : 0);
 }
 
 Self& Self::QuestionReward(const RewardItem& reward) {

@@ -21,6 +21,13 @@ void AddPlayerState(KorbBehaviorEventModel& event, const Velmora::UserData& play
     event.current_diamonds = player.Coins();
 }
 
+void AddEconomyState(KorbBehaviorEventModel& event, Velmora::BusinessService& economy) {
+    const BigNumber earning = economy.GetLogicPerSecondRevenue();
+    event.current_earning_quantity = earning.number;
+    event.current_earning_unit = earning.units;
+    event.angel_coefficient = economy.GetAngel().PerAngelProfit();
+}
+
 }  // namespace
 
 KorbBehaviorEventModelExtension Get(std::string_view behaviorName) {
@@ -32,7 +39,8 @@ KorbBehaviorEventModelExtension Get(std::string_view behaviorName) {
     event.CurrentMapName();
     event.play_time = game->UploadPlayTime();
     AddPlayerState(event, game->GetUserData());
-    // WIRE: once the economy links, revert the commit "Leave the economy out of behaviour events for now".
+    auto* economy = Velmora::BusinessService::Existing();
+    if (economy && economy->IsInitialized()) AddEconomyState(event, *economy);
     return event;
 }
 

@@ -10,6 +10,8 @@
 #include "backend/tracking/TrackService.h"
 #include "backend/user/VoskUserInfoCache.h"
 #include "debug/DebugManager.h"
+#include "economy/BusinessService.h"
+#include "economy/notices/GameNotify.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentTypes.h"
 #include "foundation/pools/ObjectPool.h"
@@ -101,8 +103,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::APIConfig() {
-    const std::string& url =
-        DebugManager::Instance().IsDevServer() ? AppConfig::DevDomain() : AppConfig::ProductionDomain();
+    const std::string& url = DebugManager::Instance().IsDevServer() ? AppConfig::DevDomain() : AppConfig::ProductionDomain();
     VoskUnityNetwork::VoskAPIBaseHelper::ConfigAPIBaseInfo({url, url, std::string(AppConfig::ClientName)});
 }
 
@@ -140,7 +141,7 @@ Routine GameManager::SetupGame() {
     OnUserDataOrLoginResponse();
     // WIRE: AudioService::Instance().Initialize();
     // WIRE: GuideService::Instance().InitGuideData();
-    // WIRE: GameNotify::Instance().Setup();
+    GameNotify::Instance().Setup();
     ObjectPool::CreateStartupPools();
 
     // WIRE: co_await LoadSceneAdditive("MainScene");
@@ -203,7 +204,7 @@ void GameManager::OnUserDataOrLoginResponse() {
     tracking.ConfigUserId(VoskClient::VoskUserInfoCache::Instance().UserId());
     tracking.ConfigHighVideoPlacementIds(RemoteConfig().ads_display_config.high_value_video_placement_ids);
     tracking.LogAppLaunch();
-    // WIRE: BusinessService::Instance().Initialize();
+    BusinessService::Instance().Initialize();
     InitializeIap();
     KorbEventTrackHelper::Get("app_launch").From("origin").Send();
 
@@ -284,8 +285,7 @@ void GameManager::EnterBackground() {
 
 void GameManager::ReturnFromBackground() {
     TrackService::Instance().LogAppLaunch();
-    if (!AdsMediationService::Instance().IsShowingAd())
-        KorbEventTrackHelper::Get("app_launch").From("background").Send();
+    if (!AdsMediationService::Instance().IsShowingAd()) KorbEventTrackHelper::Get("app_launch").From("background").Send();
     if (_inRestartGame) return;
 
     if (TimerService::Instance().IsVaildPauseDuration()) {
