@@ -36,17 +36,17 @@ BUSINESSES = [
     Business(5, "Gym", 3.2e5, 12.5, 3e4, 32, 2.5e6, 1.5e7),
     Business(6, "Tattoo Parlor", 9e6, 12, 6e5, 64, 3e7, 3e8),
     Business(7, "Telephone Booth", 6e8, 11.5, 2.4e7, 160, 1.5e9, 2e10),
-    Business(8, "Arcade Game", 8e10, 11, 9e8, 400, 2e11, 2e12),
-    Business(9, "Cinema", 7e12, 10.5, 3e10, 1200, 1.5e13, 1.5e14),
-    Business(10, "Luxury Cell", 4e14, 10, 9e11, 3600, 8e14, 6e15),
+    Business(8, "Arcade Game", 8e10, 11, 4e8, 400, 2e11, 2e12),
+    Business(9, "Cinema", 4e12, 10.5, 5e9, 1200, 8e12, 1e14),
+    Business(10, "Luxury Cell", 1.5e14, 10, 6e10, 3600, 3e14, 3e15),
 ]
 
 # Milestones. Factors have at most two significant digits, which is all that the screens show.
 SPEED_LEVELS = [25, 50, 100, 200]
-EARLY_PROFIT_LEVELS = {10: 2, 75: 2, 150: 2}
-LATE_PROFIT_LEVELS = range(250, 1501, 50)
+EARLY_PROFIT_LEVELS = {10: 2, 75: 1.5, 150: 1.5, 250: 1.5}
+LATE_PROFIT_LEVELS = range(300, 1501, 100)
 LATE_PROFIT = 2
-JUBILEE_LEVELS = {500: 5, 1000: 10, 1500: 25}
+JUBILEE_LEVELS = {500: 3, 1000: 5, 1500: 10}
 ALL_PROFIT_LEVELS = {10: 1.5, 25: 1.5, 75: 1.5, **{level: 2 for level in range(200, 1501, 100)}}
 ALL_SPEED_LEVELS = {50: 2, 100: 2}
 
