@@ -1,8 +1,8 @@
 #include "economy/BusinessService.h"
 
 #include "ads/AdsMediationService.h"
-#include "backend/tracking/Achievement.h"
 #include "backend/config/VoskConfigCache.h"
+#include "backend/tracking/Achievement.h"
 #include "backend/tracking/KorbEventTrackHelper.h"
 #include "economy/Progress.h"
 #include "economy/bonuses/TimedBonuses.h"
@@ -94,7 +94,8 @@ void BusinessService::InitializeTimedBonus() {
                                        std::make_shared<RocketCash>(), std::make_shared<Discount>()};
     for (const auto& bonus : bonuses) {
         _bonuses[bonus->GetTimedBonusType()] = bonus;
-        bonus->OnStateUpdate.Subscribe(*this, [this](BaseTimedBonus& changed, bool) { OnTimedBonusStateUpdate(changed); });
+        bonus->OnStateUpdate.Subscribe(*this,
+                                       [this](BaseTimedBonus& changed, bool) { OnTimedBonusStateUpdate(changed); });
     }
     RefreshTimedBonuses();
 }

@@ -7,8 +7,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// WIRE: drop DISABLED_ once the shipped tables and the login are there.
-TEST_F(Play, DISABLED_TheGameBootsQuitsAndBootsAgainWithItsProgress) {
+TEST_F(Play, TheGameBootsQuitsAndBootsAgainWithItsProgress) {
     Game game(SaveWith().Diamonds(42).TutorialsDone());
     game.Away(10min);
     game.Restart(1h);

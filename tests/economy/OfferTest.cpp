@@ -16,7 +16,9 @@ protected:
     static InstantCashCreator& InstantCash() {
         return *Economy().FindCreatorByType<InstantCashCreator>(CreatorType::InstantCash);
     }
-    static FreeBonusCreator& FreeBonus() { return *Economy().FindCreatorByType<FreeBonusCreator>(CreatorType::FreeBonus); }
+    static FreeBonusCreator& FreeBonus() {
+        return *Economy().FindCreatorByType<FreeBonusCreator>(CreatorType::FreeBonus);
+    }
     static QuestionCreator& Quiz() { return *Economy().FindCreatorByType<QuestionCreator>(CreatorType::Question); }
     static int AskedId() { return Quiz().AvailableQuestion().value().GetQuestionConfig().QuestionId; }
 

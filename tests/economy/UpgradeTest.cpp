@@ -16,7 +16,8 @@ namespace {
 class Upgrades : public EconomyTest {
 protected:
     static SaveWith Officers(double count) {
-        return SaveWith().Business(1).Officers(count).And([](UserData& player) { player.PermanentUserData.ClaimTimes = 1; });
+        return SaveWith().Business(1).Officers(count).And(
+            [](UserData& player) { player.PermanentUserData.ClaimTimes = 1; });
     }
 
     /// Everything that is rebuilt from the save rather than stored in it.

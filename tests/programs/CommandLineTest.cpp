@@ -40,8 +40,7 @@ TEST(CommandLineTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     }
 }
 
-// WIRE: drop DISABLED_ once the shipped tables and the login are there.
-TEST(CommandLineTest, DISABLED_PlaytestAnswersEveryLineAndGoesOnAfterABadOne) {
+TEST(CommandLineTest, PlaytestAnswersEveryLineAndGoesOnAfterABadOne) {
     Process playtest({Process::Built("playtest"), "--time", "2030-06-01T00:00:00Z"},
                      "wait 0.5\nfly\nwait soon\ntap NoSuchThing\n\naway -60\nshot screen.png\nstats");
     ASSERT_EQ(playtest.Finish(), 0) << playtest.Errors();
@@ -54,8 +53,7 @@ TEST(CommandLineTest, DISABLED_PlaytestAnswersEveryLineAndGoesOnAfterABadOne) {
     EXPECT_EQ(answers.back()["errors"], 0);
 }
 
-// WIRE: drop DISABLED_ once the shipped tables and the login are there.
-TEST(CommandLineTest, DISABLED_OneSeedGivesOneRun) {
+TEST(CommandLineTest, OneSeedGivesOneRun) {
     const std::vector<std::string> command = {Process::Built("playtest"), "--seed", "5"};
     const std::string script = "wait 3\nmonkey 15\nlook\nstate\n";
     Process first(command, script);

@@ -93,8 +93,7 @@ TEST_F(WindowTest, TakesARealClickAndPausesWhileItIsHidden) {
     player.get();
 }
 
-// WIRE: drop DISABLED_ once the shipped tables and the login are there.
-TEST_F(WindowTest, DISABLED_TheProgramKeepsItsFolderToItselfAndEndsCleanlyOnASignal) {
+TEST_F(WindowTest, TheProgramKeepsItsFolderToItselfAndEndsCleanlyOnASignal) {
     const std::vector<std::string> command = {Process::Built("orlamund"), "--data-dir", folder / "data"};
     for (const int signal : {SIGINT, SIGTERM}) {
         Process game(command);

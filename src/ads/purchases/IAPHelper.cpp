@@ -6,6 +6,8 @@
 #include <fmt/chrono.h>
 
 #include "ads/utilities/Masked.h"
+#include "economy/BusinessService.h"
+#include "economy/shop/Shop.h"
 #include "platform/AppInfo.h"
 #include "platform/Log.h"
 
@@ -135,8 +137,8 @@ void IAPHelper::ProcessPurchase(const Product& product) {
 
     if (handler) {
         handler(true, &product);
-    } else {
-        // WIRE: grant the pack of `buy_coins` through the Shop; leave the purchase unconfirmed when there is none.
+    } else if (!BusinessService::Instance().GetShop().GrantPurchase(product)) {
+        return;  // Left unconfirmed, so the store delivers it again at the next start.
     }
     ConfirmOnceSaved(product.transactionID);
 }

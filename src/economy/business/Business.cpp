@@ -35,7 +35,8 @@ BigNumber Business::FundamentalCost() const {
     BigNumber cost = BuildCost();
     if (IsBuilt()) {
         BigNumber growth;
-        BigNumber::BigNumberPow(_businessConfig.Rate, static_cast<double>(CustomerCount()) - GiftCustomerCount(), growth);
+        BigNumber::BigNumberPow(_businessConfig.Rate, static_cast<double>(CustomerCount()) - GiftCustomerCount(),
+                                growth);
         cost.Times(growth);
     }
     cost.Times(BonusFactor(BonusType::CostProfit, BonusSource::FromMilestone) *

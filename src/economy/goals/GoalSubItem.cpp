@@ -18,7 +18,8 @@ int ParameterOf(const GoalItemConfig& config, std::size_t index) {
     const auto pieces = Split(config.Parameter, '#');
     const auto number = index < pieces.size() ? ParseInt(pieces[index]) : std::nullopt;
     if (!number) {
-        throw std::invalid_argument(fmt::format("Goal {} has the bad parameter \"{}\"", config.GoalID, config.Parameter));
+        throw std::invalid_argument(
+            fmt::format("Goal {} has the bad parameter \"{}\"", config.GoalID, config.Parameter));
     }
     return *number;
 }

@@ -2,8 +2,8 @@
 
 #include "economy/BusinessService.h"
 #include "economy/prestige/Angel.h"
-#include "foundation/save/PlayerPrefsHelper.h"
 #include "foundation/records/UserData.h"
+#include "foundation/save/PlayerPrefsHelper.h"
 
 namespace Velmora {
 

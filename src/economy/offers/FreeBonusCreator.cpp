@@ -11,7 +11,8 @@ namespace {
 std::vector<WeightRewardItem> Candidates() {
     std::vector<WeightRewardItem> rows = DataManager::Instance().FreeBonusConfig();
     if (!Player().FeatureSwitcher.IsCashExpressUnlocked()) {
-        std::erase_if(rows, [](const auto& row) { return RewardUtils::PropTypeOf(row.reward) == PropType::CashExpress; });
+        std::erase_if(rows,
+                      [](const auto& row) { return RewardUtils::PropTypeOf(row.reward) == PropType::CashExpress; });
     }
     return rows;
 }

@@ -46,7 +46,9 @@ int Angel::ClaimTimes() const {
 }
 
 BigNumber Angel::WillClaimAngelAmount() const {
-    return AngelsEarnedBy(Progress().HistoryObtainedCash()).Minus(Progress().LastClaimedAngelAmount()).SmallNumberToInt();
+    return AngelsEarnedBy(Progress().HistoryObtainedCash())
+        .Minus(Progress().LastClaimedAngelAmount())
+        .SmallNumberToInt();
 }
 
 Angel::AngelClaimInfo Angel::GetAngelClaimInfo() const {

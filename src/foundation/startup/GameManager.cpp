@@ -103,7 +103,8 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::APIConfig() {
-    const std::string& url = DebugManager::Instance().IsDevServer() ? AppConfig::DevDomain() : AppConfig::ProductionDomain();
+    const std::string& url =
+        DebugManager::Instance().IsDevServer() ? AppConfig::DevDomain() : AppConfig::ProductionDomain();
     VoskUnityNetwork::VoskAPIBaseHelper::ConfigAPIBaseInfo({url, url, std::string(AppConfig::ClientName)});
 }
 
@@ -285,7 +286,8 @@ void GameManager::EnterBackground() {
 
 void GameManager::ReturnFromBackground() {
     TrackService::Instance().LogAppLaunch();
-    if (!AdsMediationService::Instance().IsShowingAd()) KorbEventTrackHelper::Get("app_launch").From("background").Send();
+    if (!AdsMediationService::Instance().IsShowingAd())
+        KorbEventTrackHelper::Get("app_launch").From("background").Send();
     if (_inRestartGame) return;
 
     if (TimerService::Instance().IsVaildPauseDuration()) {
