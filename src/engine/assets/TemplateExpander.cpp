@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ObjectAttributes.h"
+#include "engine/assets/TextKeys.h"
 
 namespace Engine {
 namespace {
@@ -89,7 +90,9 @@ void MergeComponent(XmlElement& object, XmlElement changes) {
 
 XmlElement TemplateExpander::Expand(XmlElement root) {
     _underWay.clear();
-    return ExpandWith(std::move(root), {});
+    XmlElement expanded = ExpandWith(std::move(root), {});
+    TextKeys::Resolve(expanded);
+    return expanded;
 }
 
 XmlElement TemplateExpander::ExpandWith(XmlElement root, const std::vector<XmlAttribute>& arguments) {

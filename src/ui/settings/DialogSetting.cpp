@@ -1,0 +1,9 @@
+#include "ui/settings/DialogSetting.h"
+
+namespace Velmora {
+
+void DialogSetting::Describe(Engine::Fields& fields) {
+    fields.Required("DialogOpenCurve", DialogOpenCurve);
+}
+
+}  // namespace Velmora

@@ -1,0 +1,16 @@
+#include "ui/settings/StorySettings.h"
+
+namespace Velmora {
+
+void StorySettings::Describe(Engine::Fields& fields) {
+    fields.Required("GameBeginStoryConfigs", GameBeginStoryConfigs);
+
+    fields.Required("ClaimStoryConfigs", ClaimStoryConfigs);
+}
+
+void StoryConfig::Describe(Engine::Fields& fields) {
+    fields.Required("picture", StoryCharacterSprite);
+    fields.Required("dialogue", StoryDialogueContentKey);
+}
+
+}  // namespace Velmora
