@@ -5,12 +5,16 @@
 #include "engine/fields/Json.h"
 #include "foundation/records/UserData.h"
 #include "foundation/startup/GameManager.h"
+#include "ui/dialog/UIManager.h"
 
 namespace Playtest::GameState {
 
 std::vector<int> OpenDialogs() {
-    // WIRE: the DialogID numbers of UIManager's open dialogs, oldest first (none while UIManager::Existing() is null).
-    return {};
+    std::vector<int> ids;
+    if (const Velmora::UIManager* manager = Velmora::UIManager::Existing()) {
+        for (const auto& dialog : manager->OpenDialogs()) ids.push_back(static_cast<int>(dialog->DialogId()));
+    }
+    return ids;
 }
 
 std::string SaveText() {

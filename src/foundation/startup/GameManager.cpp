@@ -26,6 +26,8 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/sdk/CrashReporter.h"
+#include "ui/audio/AudioService.h"
+#include "ui/video/VideoManager.h"
 
 namespace Velmora {
 namespace {
@@ -131,21 +133,20 @@ Routine GameManager::SetupGame() {
     _backgroundWorker = std::make_unique<BasicBackgroundWorker>();
     PrepareUserDataInWorkerThread();
     DataManager::Instance().Initialize(EventTheme::MainMap);
-    // WIRE: VideoManager::Instance().Initialize();
+    VideoManager::Instance().Initialize();
     do {
         co_await NextFrame();
     } while (!_loadedSave.finished);
     TakeLoadedSave();
-    // WIRE: also wait for VideoManager::Instance().FinishedVideoInitialize().
-    while (!_finishedLogin) co_await NextFrame();
+    while (!_finishedLogin || !VideoManager::Instance().FinishedVideoInitialize()) co_await NextFrame();
 
     OnUserDataOrLoginResponse();
-    // WIRE: AudioService::Instance().Initialize();
+    AudioService::Instance().Initialize();
     // WIRE: GuideService::Instance().InitGuideData();
     GameNotify::Instance().Setup();
     ObjectPool::CreateStartupPools();
 
-    // WIRE: co_await LoadSceneAdditive("MainScene");
+    co_await LoadSceneAdditive("MainScene");
     // WIRE: _gameUI = std::make_unique<GameUI>(); _gameUI->RegisterEvents(); co_await _gameUI->RebuildScreens();
     co_await UnloadLoadingScene();
 }

@@ -154,19 +154,27 @@ bool UIManager::IsAnyDialogOpen(DialogType dialogType) const {
 
 Object& UIManager::GetDialogContainer(DialogType dialogType) const {
     switch (dialogType) {
-        case DialogType::Container_Screen: return *_screenContainer;
-        case DialogType::Container_HUD: return *_hudContainer;
-        case DialogType::Container_Guide: return *_guideContainer;
-        default: return *_dialogContainer;
+        case DialogType::Container_Screen:
+            return *_screenContainer;
+        case DialogType::Container_HUD:
+            return *_hudContainer;
+        case DialogType::Container_Guide:
+            return *_guideContainer;
+        default:
+            return *_dialogContainer;
     }
 }
 
 SortingLayer UIManager::GetDialogCanvasLayerID(DialogType dialogType) {
     switch (dialogType) {
-        case DialogType::Container_Screen: return SortingLayer::Screen;
-        case DialogType::Container_HUD: return SortingLayer::HUD;
-        case DialogType::Container_Guide: return SortingLayer::Guide;
-        default: return SortingLayer::Dialog;
+        case DialogType::Container_Screen:
+            return SortingLayer::Screen;
+        case DialogType::Container_HUD:
+            return SortingLayer::HUD;
+        case DialogType::Container_Guide:
+            return SortingLayer::Guide;
+        default:
+            return SortingLayer::Dialog;
     }
 }
 

@@ -34,7 +34,8 @@ BigNumber MoneyAndDiamondBar::Cash() {
 
 void MoneyAndDiamondBar::OnLateFrame() {
     const bool showsCash = _curSelectTab == CurrencyTabType::Cash;
-    const BigNumber amount = showsCash ? Cash() : BusinessService::Instance().GetAngel().AlreadyGotAngelBonus().AngelAmount;
+    const BigNumber amount =
+        showsCash ? Cash() : BusinessService::Instance().GetAngel().AlreadyGotAngelBonus().AngelAmount;
     if (_displayed && _displayed->ExactEquals(amount)) return;
     _displayed = amount;
     _currencyTMP->SetText(FormatText(showsCash ? CashFormat : AngelFormat, amount));

@@ -1,7 +1,7 @@
 #include "ui/layout/UI_InfiniteScroll.h"
 
-#include "engine/canvas/layout/LayoutController.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/canvas/layout/LayoutController.h"
 #include "engine/scene/ComponentTypes.h"
 #include "platform/Log.h"
 #include "ui/geometry/RectTransformExtensions.h"

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 
 #include "ads/AdsMediationService.h"
+#include "backend/tracking/KorbEventTrackHelper.h"
+#include "backend/tracking/TrackService.h"
 #include "dialogs/notices/UINotificationDialog.h"
 #include "economy/BusinessService.h"
 #include "economy/business/Business.h"
@@ -59,7 +61,8 @@ bool IsHighAngelPrice(const BigNumber& price) {
 void ShowAdsOrLoading(const std::string& places, std::function<void()> onGetReward) {
     AdListener listener;
     listener.OnAdWillPlay = [](const std::string&, const std::string&) { AudioService::Instance().PauseAudio(); };
-    listener.OnAdDismiss = [onGetReward = std::move(onGetReward)](const std::string&, const std::string&, bool hasReward) {
+    listener.OnAdDismiss = [onGetReward = std::move(onGetReward)](const std::string&, const std::string&,
+                                                                  bool hasReward) {
         AudioService::Instance().UnPauseAudio();
         if (hasReward && onGetReward) onGetReward();
     };
@@ -75,7 +78,8 @@ void ShowAdsOrLoading(const std::string& places, AdListener adListener) {
     } else {
         // WIRE: open UIAdsLoadingDialog and call its SetUp(places, std::move(adListener)).
     }
-    // WIRE: TrackService LogEvent("click_video_by_AdsPosition", "main", places); behaviour event "click_video".
+    TrackService::Instance().LogEvent("click_video_by_AdsPosition", TrackHelper::CommonEventKey, places);
+    KorbEventTrackHelper::Get("click_video").AdPlace(places).Send();
 }
 
 std::string TimeSpanToHMSString(TimeSpan span) {
@@ -107,9 +111,12 @@ std::string TimeSpanToString2(TimeSpan span) {
 
 std::string BonusTypeStr(BonusType bonusType) {
     switch (bonusType) {
-        case BonusType::RevenueProfit: return "Profit";
-        case BonusType::SpeedProfit: return "Speed";
-        case BonusType::CostProfit: return "Cost";
+        case BonusType::RevenueProfit:
+            return "Profit";
+        case BonusType::SpeedProfit:
+            return "Speed";
+        case BonusType::CostProfit:
+            return "Cost";
     }
     return "unknown";
 }

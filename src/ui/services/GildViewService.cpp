@@ -26,7 +26,8 @@ bool GildViewService::CanEnterGildState() const {
 int GildViewService::LowestGildBusinessId() const {
     BusinessService& economy = BusinessService::Instance();
     for (const auto& business : economy.AllBusinesses()) {
-        if (economy.GetGild().CanUpgradeSpecificBusinessGildLevel(business->BusinessId())) return business->BusinessId();
+        if (economy.GetGild().CanUpgradeSpecificBusinessGildLevel(business->BusinessId()))
+            return business->BusinessId();
     }
     return 0;
 }

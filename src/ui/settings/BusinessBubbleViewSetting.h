@@ -7,7 +7,7 @@
 namespace Velmora {
 
 struct BusinessBubbleViewItemSetting {
-    int BubbleId = 0;  ///< The id of its business.
+    int BubbleId = 0;              ///< The id of its business.
     Engine::Vec2 BubblePos{0, 0};  ///< From the centre of the row.
     bool FaceLeft = true;
 

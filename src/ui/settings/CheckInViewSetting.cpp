@@ -9,9 +9,12 @@ template <class Look>
 Look ByState(std::string_view lookUp, CheckInViewState viewState, Look past, Look current, Look incoming) {
     switch (viewState) {
         case CheckInViewState::Replenishment:
-        case CheckInViewState::Claimed: return past;
-        case CheckInViewState::Current: return current;
-        case CheckInViewState::Incoming: return incoming;
+        case CheckInViewState::Claimed:
+            return past;
+        case CheckInViewState::Current:
+            return current;
+        case CheckInViewState::Incoming:
+            return incoming;
     }
     Platform::Log::Error("{} 没有对应的颜色", lookUp);
     return {};
@@ -34,19 +37,23 @@ void CheckInViewSetting::Describe(Engine::Fields& fields) {
 }
 
 Engine::Sprite CheckInViewSetting::NormalDayCheckinBackground(CheckInViewState viewState) const {
-    return ByState("NormalDayCheckinBackground", viewState, NormalDayCheckinBackground_normal, NormalDayCheckinBackground_current, NormalDayCheckinBackground_normal);
+    return ByState("NormalDayCheckinBackground", viewState, NormalDayCheckinBackground_normal,
+                   NormalDayCheckinBackground_current, NormalDayCheckinBackground_normal);
 }
 
 Engine::Color CheckInViewSetting::NormalDayCheckinIconColor(CheckInViewState viewState) const {
-    return ByState("NormalDayCheckinIconColor", viewState, NormalDayCheckinIconBackgroundColor_normal, NormalDayCheckinIconBackgroundColor_current, NormalDayCheckinIconBackgroundColor_normal);
+    return ByState("NormalDayCheckinIconColor", viewState, NormalDayCheckinIconBackgroundColor_normal,
+                   NormalDayCheckinIconBackgroundColor_current, NormalDayCheckinIconBackgroundColor_normal);
 }
 
 Engine::Color CheckInViewSetting::LastDayCheckinBackgroundColor(CheckInViewState viewState) const {
-    return ByState("LastDayCheckinBackgroundColor", viewState, LastDayCheckinBackgroundColor_normal, LastDayCheckinBackgroundColor_current, LastDayCheckinBackgroundColor_lock);
+    return ByState("LastDayCheckinBackgroundColor", viewState, LastDayCheckinBackgroundColor_normal,
+                   LastDayCheckinBackgroundColor_current, LastDayCheckinBackgroundColor_lock);
 }
 
 Engine::Color CheckInViewSetting::LastDayCheckinIconColor(CheckInViewState viewState) const {
-    return ByState("LastDayCheckinIconColor", viewState, LastDayCheckinIconBackgroundColor_normal, LastDayCheckinIconBackgroundColor_current, LastDayCheckinIconBackgroundColor_lock);
+    return ByState("LastDayCheckinIconColor", viewState, LastDayCheckinIconBackgroundColor_normal,
+                   LastDayCheckinIconBackgroundColor_current, LastDayCheckinIconBackgroundColor_lock);
 }
 
 }  // namespace Velmora

@@ -49,7 +49,9 @@ RewardTotals RewardViewSetting::CountRewards(std::span<const RewardItem> rewards
     return totals;
 }
 
-void RewardViewSetting::PlayRewardLootAnimation([[maybe_unused]] Engine::Vec2 position, [[maybe_unused]] Engine::SortingLayer layerId, std::span<const RewardItem> rewards) {
+void RewardViewSetting::PlayRewardLootAnimation([[maybe_unused]] Engine::Vec2 position,
+                                                [[maybe_unused]] Engine::SortingLayer layerId,
+                                                std::span<const RewardItem> rewards) {
     [[maybe_unused]] const RewardTotals totals = CountRewards(rewards);
     // WIRE: if (!totals.cash.IsZero()) LootUtils::PlayCashLootAnimation from position on layerId, with an offset.
 

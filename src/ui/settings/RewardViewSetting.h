@@ -30,7 +30,8 @@ struct RewardViewSetting {
     static std::string GetRewardArrangeIcon(const RewardItem& reward);
     static RewardTotals CountRewards(std::span<const RewardItem> rewards);
     /// For rewards that are already granted: cash flies from a point of the world, and each other kind gets a popup.
-    static void PlayRewardLootAnimation(Engine::Vec2 position, Engine::SortingLayer layerId, std::span<const RewardItem> rewards);
+    static void PlayRewardLootAnimation(Engine::Vec2 position, Engine::SortingLayer layerId,
+                                        std::span<const RewardItem> rewards);
 
     void Describe(Engine::Fields& fields);
 };

@@ -16,9 +16,12 @@ void ShopSetting::Describe(Engine::Fields& fields) {
 Engine::Sprite ShopSetting::GetShopIconByType(ShopItemType type, int index) const {
     const auto place = static_cast<size_t>(index);
     switch (type) {
-        case ShopItemType::TimeSkip: return timeSkipSprite.at(place);
-        case ShopItemType::Coin: return coinSprite.at(place);
-        case ShopItemType::Bonus: return bonusSprite.at(place);
+        case ShopItemType::TimeSkip:
+            return timeSkipSprite.at(place);
+        case ShopItemType::Coin:
+            return coinSprite.at(place);
+        case ShopItemType::Bonus:
+            return bonusSprite.at(place);
     }
     Platform::Log::Error("GetShopIconByType 未支持的商品类型");
     return {};
@@ -27,8 +30,10 @@ Engine::Sprite ShopSetting::GetShopIconByType(ShopItemType type, int index) cons
 float ShopSetting::GetIconOffsetByType(ShopItemType type) const {
     switch (type) {
         case ShopItemType::TimeSkip:
-        case ShopItemType::Bonus: return otherIconOffsetY;
-        case ShopItemType::Coin: return gemIconOffsetY;
+        case ShopItemType::Bonus:
+            return otherIconOffsetY;
+        case ShopItemType::Coin:
+            return gemIconOffsetY;
     }
     Platform::Log::Error("GetIconOffsetByType 未支持的商品类型");
     return 0;

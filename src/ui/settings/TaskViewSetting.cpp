@@ -30,9 +30,11 @@ void TaskViewSetting::Describe(Engine::Fields& fields) {
 
 Engine::Sprite TaskViewSetting::GetSpriteByTaskState(GoalSubItemState state) const {
     switch (state) {
-        case GoalSubItemState::InProgress: return buttonInprogressSprite;
+        case GoalSubItemState::InProgress:
+            return buttonInprogressSprite;
         case GoalSubItemState::ReachedMaxProgress:
-        case GoalSubItemState::InExtraProgress: return buttonReadySprite;
+        case GoalSubItemState::InExtraProgress:
+            return buttonReadySprite;
     }
     Platform::Log::Error("GetSpriteByTaskState 未支持的任务状态");
     return {};
@@ -41,22 +43,35 @@ Engine::Sprite TaskViewSetting::GetSpriteByTaskState(GoalSubItemState state) con
 Engine::Sprite TaskViewSetting::GetTaskGoalIcon(const GoalSubItem& goal) const {
     using enum GoalType;
     switch (goal.GetGoalType()) {
-        case BusinessesExpand: return taskIcon_BusinessesExpand;
+        case BusinessesExpand:
+            return taskIcon_BusinessesExpand;
         case ClaimInCurrentPeriod:
-        case ClaimTimes: return taskIcon_ClaimTimes;
-        case UpgradeTimes: return taskIcon_UpgradeTimes;
-        case DoubleCashTimes: return taskIcon_DoubleCashTimes;
-        case SpeedUpTimes: return taskIcon_SpeedUpTimes;
-        case OfflineDoubleRewardTimes: return taskIcon_OfflineDoubleRewardTimes;
-        case OfflineRewardTimes: return taskIcon_OfflineRewardTimes;
-        case AnswerQuestionTimes: return taskIcon_AnswerQuestionTimes;
-        case Ad1_InstantCash: return taskIcon_Ad1_InstantCash;
-        case Ad2_Discount: return taskIcon_Ad2_Discount;
-        case Ad3_RocketCash: return taskIcon_Ad3_RocketCash;
-        case ExpandAllBusinessesToLevelM: return taskIcon_AllBusiness;
+        case ClaimTimes:
+            return taskIcon_ClaimTimes;
+        case UpgradeTimes:
+            return taskIcon_UpgradeTimes;
+        case DoubleCashTimes:
+            return taskIcon_DoubleCashTimes;
+        case SpeedUpTimes:
+            return taskIcon_SpeedUpTimes;
+        case OfflineDoubleRewardTimes:
+            return taskIcon_OfflineDoubleRewardTimes;
+        case OfflineRewardTimes:
+            return taskIcon_OfflineRewardTimes;
+        case AnswerQuestionTimes:
+            return taskIcon_AnswerQuestionTimes;
+        case Ad1_InstantCash:
+            return taskIcon_Ad1_InstantCash;
+        case Ad2_Discount:
+            return taskIcon_Ad2_Discount;
+        case Ad3_RocketCash:
+            return taskIcon_Ad3_RocketCash;
+        case ExpandAllBusinessesToLevelM:
+            return taskIcon_AllBusiness;
         case UnlockBusiness:
         case AutoCollectBusiness:
-        case ExpandBusinessNToLevelM: return ViewSettings().GetBusinessViewSetting().GetIconSpriteById(goal.TheBusinessId());
+        case ExpandBusinessNToLevelM:
+            return ViewSettings().GetBusinessViewSetting().GetIconSpriteById(goal.TheBusinessId());
     }
     Platform::Log::Error("GetTaskGoalIcon 未支持的任务状态");
     return {};
@@ -69,7 +84,8 @@ std::string TaskViewSetting::GetTaskGoalDesc(const GoalSubItem& goal) {
     switch (goal.GetGoalType()) {
         case BusinessesExpand:
         case UpgradeTimes:
-        case ExpandAllBusinessesToLevelM: return FormatText(desc, target);
+        case ExpandAllBusinessesToLevelM:
+            return FormatText(desc, target);
         case ClaimTimes:
         case DoubleCashTimes:
         case SpeedUpTimes:
@@ -78,11 +94,15 @@ std::string TaskViewSetting::GetTaskGoalDesc(const GoalSubItem& goal) {
         case AnswerQuestionTimes:
         case Ad1_InstantCash:
         case Ad2_Discount:
-        case Ad3_RocketCash: return FormatText(desc, NumberToTimes(target));
+        case Ad3_RocketCash:
+            return FormatText(desc, NumberToTimes(target));
         case UnlockBusiness:
-        case AutoCollectBusiness: return FormatText(desc, BusinessName(goal.TheBusinessId()));
-        case ExpandBusinessNToLevelM: return FormatText(desc, target, BusinessName(goal.TheBusinessId()));
-        case ClaimInCurrentPeriod: return desc;
+        case AutoCollectBusiness:
+            return FormatText(desc, BusinessName(goal.TheBusinessId()));
+        case ExpandBusinessNToLevelM:
+            return FormatText(desc, target, BusinessName(goal.TheBusinessId()));
+        case ClaimInCurrentPeriod:
+            return desc;
     }
     Platform::Log::Error("GetTaskGoalDesc 未支持的任务状态");
     return {};

@@ -5,11 +5,16 @@ namespace {
 
 const PageColors& PageOf(const UIColorSetting& colors, DialogID dialogId) {
     switch (dialogId) {
-        case DialogID::DialogID_BusinessUpgradeListDialog: return colors.upgradeDialog;
-        case DialogID::DialogID_UIAngelDialog: return colors.angelDialog;
-        case DialogID::DialogID_UIGildDialog: return colors.gildDialog;
-        case DialogID::DialogID_UIManagerListDialog: return colors.managerDialog;
-        default: return colors.breakpointDialog;
+        case DialogID::DialogID_BusinessUpgradeListDialog:
+            return colors.upgradeDialog;
+        case DialogID::DialogID_UIAngelDialog:
+            return colors.angelDialog;
+        case DialogID::DialogID_UIGildDialog:
+            return colors.gildDialog;
+        case DialogID::DialogID_UIManagerListDialog:
+            return colors.managerDialog;
+        default:
+            return colors.breakpointDialog;
     }
 }
 
