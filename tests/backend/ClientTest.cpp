@@ -1,8 +1,7 @@
-#include "backend/client/Client.h"
-
 #include <thread>
 
 #include "backend/WireTest.h"
+#include "backend/client/Client.h"
 #include "backend/config/VoskConfigCache.h"
 #include "backend/network/NetworkManager.h"
 #include "backend/network/VoskNetworkEventHelper.h"
@@ -133,8 +132,16 @@ TEST_F(BackendClient, SignInWaitsTwoSecondsForTheAdvertisingIdAndHappensOnce) {
 
 TEST_F(BackendClient, AnAnswerThatCannotBeUsedIsOneFailureAndChangesNothing) {
     const std::string answers[] = {
-        "", "<html>\xff", "null", "[]", "{}", std::string(5000, '['),
-        R"({"utc_time":0})", R"({"utc_time":-5})", R"({"utc_time":1800000000})", R"({"utc_time":"1800000000000"})",
+        "",
+        "<html>\xff",
+        "null",
+        "[]",
+        "{}",
+        std::string(5000, '['),
+        R"({"utc_time":0})",
+        R"({"utc_time":-5})",
+        R"({"utc_time":1800000000})",
+        R"({"utc_time":"1800000000000"})",
         R"({"utc_time":9223372036854775807})",
         R"({"utc_time":1800000000000,"user":{"user_id":7}})",
         R"({"utc_time":1800000000000,"user":{"user_id":"u1","coins":3000000000}})",
@@ -154,7 +161,9 @@ TEST_F(BackendClient, AnAnswerThatCannotBeUsedIsOneFailureAndChangesNothing) {
 
 TEST_F(BackendClient, ATransferThatFailsIsOneFailureThatSaysWhy) {
     std::string reported;
-    VoskUnityNetwork::VoskNetworkEventHelper::Instance().EventLogger = [&](auto&, auto&, auto& value) { reported = value; };
+    VoskUnityNetwork::VoskNetworkEventHelper::Instance().EventLogger = [&](auto&, auto&, auto& value) {
+        reported = value;
+    };
     backend.Answer("boom", 500);
     SyncTime(Succeed(), Fail());
     OnlyFailure();
@@ -220,10 +229,9 @@ TEST_F(BackendClient, EveryOperationHasItsRouteAndMembers) {
     PostAppsflyerInfo("{}", nullptr, nullptr);
     expectPost("/user/u1", R"("action":"update_appsflyer_info","appsflyer_info":"{}",)");
     UpdateCurrentUserCategroy("Paid", nullptr, nullptr);
-    expectPost("/user/u1",
-               R"("action":"update_user","user":{"user_id":"u1","name":null,"user_name":null,"coins":0,)"
-               R"("country_code":null,"email":null,"device_token":null,"ut":null,"first_signup_user":0,)"
-               R"("custom_group":null,"vip_user":0,"timezone":0,"category":"Paid"},)");
+    expectPost("/user/u1", R"("action":"update_user","user":{"user_id":"u1","name":null,"user_name":null,"coins":0,)"
+                           R"("country_code":null,"email":null,"device_token":null,"ut":null,"first_signup_user":0,)"
+                           R"("custom_group":null,"vip_user":0,"timezone":0,"category":"Paid"},)");
     DeductCoins(5'000'000'000, "why", nullptr, nullptr);
     expectPost("/coins/cost/u1", R"("cost_coins":5000000000,"reason":"why",)");
     WatchVideoForBonus(3, nullptr, nullptr);
@@ -243,7 +251,8 @@ TEST_F(BackendClient, EveryOperationHasItsRouteAndMembers) {
     FetchGameEventInfo(nullptr, nullptr);
     expectGet("/kvq/game_event/event_feeds/u1");
     UpdateUserScoreInGameEvent("e", "1.5", "2", nullptr, nullptr);
-    expectPost("/kvq/game_event/update_score/u1", R"("event_id":"e","score_number_part":"1.5","score_unit_part":"2","sub_event_id":null,)");
+    expectPost("/kvq/game_event/update_score/u1",
+               R"("event_id":"e","score_number_part":"1.5","score_unit_part":"2","sub_event_id":null,)");
     FetchSpecificEventInfo("e&f", nullptr, nullptr);
     expectGet("/kvq/game_event/specific_event/u1?event_id=e%26f");
     CheckInEventWinner("e", nullptr, nullptr);
@@ -277,17 +286,25 @@ TEST_F(BackendClient, EveryOperationHasItsRouteAndMembers) {
 }
 
 TEST_F(BackendClient, APurchaseIsSealedAndItsCoinsStayInMemory) {
-    const VoskIAPProductInfo product{.productId = "gems", .transactionId = "t1", .price = "$1", .base64Receipt = "R", .packageName = "app", .purchaseToken = "T"};
+    const VoskIAPProductInfo product{.productId = "gems",
+                                     .transactionId = "t1",
+                                     .price = "$1",
+                                     .base64Receipt = "R",
+                                     .packageName = "app",
+                                     .purchaseToken = "T"};
     backend.Answer(R"({"user":{"user_id":"u1","coins":9}})");
     for (const bool flag : {false, true}) {
         CommitIAPPurchase(product, /*isDebugMode=*/flag, nullptr, nullptr, /*checkOnly=*/flag);
         const auto request = OnlyRequest();
         const std::string sec = Md5Hex(fmt::format("{}Rgems{}", settings.Text("backend.purchase_prefix"), flag));
-        EXPECT_THAT(request.target, StartsWith(flag ? "/shop/purchase/iap_check_only/no_user_id?" : "/shop/purchase/no_"));
-        EXPECT_THAT(request.body, StartsWith(fmt::format(
-            R"({{"purchase_data":{{"data":"R","udid":"gems","is_sandbox":"{}","sec":"{}"}},"sku":null,)"
-            R"("purchase_method":"cash","product_id":"gems","transaction_id":"t1","language":"CN",)"
-            R"("price":"$1","package_name":"app","purchase_token":"T",)", flag, sec)));
+        EXPECT_THAT(request.target,
+                    StartsWith(flag ? "/shop/purchase/iap_check_only/no_user_id?" : "/shop/purchase/no_"));
+        EXPECT_THAT(request.body,
+                    StartsWith(fmt::format(
+                        R"({{"purchase_data":{{"data":"R","udid":"gems","is_sandbox":"{}","sec":"{}"}},"sku":null,)"
+                        R"("purchase_method":"cash","product_id":"gems","transaction_id":"t1","language":"CN",)"
+                        R"("price":"$1","package_name":"app","purchase_token":"T",)",
+                        flag, sec)));
     }
     EXPECT_EQ(Users().CurrentUser().coins, 9);
     EXPECT_FALSE(preferences.HasKey("unity_local_user_info"));
@@ -312,14 +329,16 @@ TEST_F(BackendClient, NoKeyTokenOrReceiptReachesTheLog) {
     const std::pair<std::string, int> answers[] = {
         {R"({"utc_time":1800000000000,"user":{"user_id":"u1","device_token":"SECRET"},"claim_code":"SECRET",
              "remote_config":{"video_config":{"sdk_config":{"admob":{"app_id":"SECRET","api_key":"SECRET"}}},
-                              "ow_config":{"offerwall_list":{"a":{"client_secret":"SECRET"}}}}})", 200},
+                              "ow_config":{"offerwall_list":{"a":{"client_secret":"SECRET"}}}}})",
+         200},
         {R"({"detail":"bad token SECRET"})", 403},
         {R"({"purchase_token":"SECRET)", 200},
     };
     for (const auto& [body, status] : answers) {
         backend.Answer(body, status);
         LoginAfterFetchDeviceInfo(nullptr, nullptr);
-        CommitIAPPurchase({.productId = "gems", .base64Receipt = "SECRET", .purchaseToken = "SECRET"}, false, nullptr, nullptr);
+        CommitIAPPurchase({.productId = "gems", .base64Receipt = "SECRET", .purchaseToken = "SECRET"}, false, nullptr,
+                          nullptr);
         QueryUserFullData("n", "s", "a&SECRET", nullptr, nullptr);
         BindSnsAccount("s", "SECRET", "n", "u1", {}, nullptr, nullptr);
         Settle();

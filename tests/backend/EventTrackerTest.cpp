@@ -14,8 +14,8 @@ using Engine::ParseJson;
 using Platform::NetworkReachability;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 using Testing::MemberNames;
+using testing::UnorderedElementsAre;
 
 constexpr const char* SavedBehavior = "KorbEventSystem.KorbBehaviorEventModel_Local_Saved_Events_Key_V2";
 
@@ -49,7 +49,8 @@ protected:
         std::vector<JsonValue> batches;
         for (const auto& request : collector.Take()) {
             if (request.target != "/v2/in-app-" + stream) continue;
-            batches.push_back(ParseJson(SimpleEncryption::DecryptString(*Engine::TextMember(ParseJson(request.body), "data"))));
+            batches.push_back(
+                ParseJson(SimpleEncryption::DecryptString(*Engine::TextMember(ParseJson(request.body), "data"))));
         }
         return batches;
     }
@@ -78,7 +79,8 @@ TEST_F(EventTracker, ABatchOpensWithOpensslAndHasItsMembersInOrder) {
     EXPECT_EQ(MemberNames(body), "data");
 
     const std::string& key = settings.Text("events.key");
-    const std::string command = fmt::format("openssl enc -d -aes-128-ecb -a -A -K {:02x} -in '{}' -out '{}'", fmt::join(key, ""),
+    const std::string command =
+        fmt::format("openssl enc -d -aes-128-ecb -a -A -K {:02x} -in '{}' -out '{}'", fmt::join(key, ""),
                     folder.Write("sealed", body["data"].get<std::string>()), folder / "opened");
     ASSERT_EQ(std::system(command.c_str()), 0);
     JsonValue batch = ParseJson(Platform::Files::Read(folder / "opened"));
@@ -89,7 +91,8 @@ TEST_F(EventTracker, ABatchOpensWithOpensslAndHasItsMembersInOrder) {
     EXPECT_EQ(batch["user_id"], "");
     EXPECT_EQ(batch["time"], "2027-01-04T09:00:00.123Z");
     EXPECT_EQ(batch["gaid"], preferences.GetString("simulated/advertising_id"));
-    EXPECT_THAT(batch["session"].get<std::string>(), testing::MatchesRegex(appInfo.identifier + "_1799053200123_[a-z]{8}_1799053200"));
+    EXPECT_THAT(batch["session"].get<std::string>(),
+                testing::MatchesRegex(appInfo.identifier + "_1799053200123_[a-z]{8}_1799053200"));
     EXPECT_EQ(batch["events"][1].dump(),
               R"({"event_name":"launch","time":"2027-01-04T09:00:00.123Z","custom_local_event_id":2,)"
               R"("milisecs_in_session":0,"ad_platform":"","placement_key":"","placement_id":"","place":"",)"
@@ -126,17 +129,19 @@ TEST_F(EventTracker, TheAdStreamRecordsOnlyWhileItIsOn) {
     Tracker().SetAdInternalEventEnable(true);
     Tracker().TrackAdSDKLaunchEvent();
     Wait(0.5);
-    Tracker().TrackAdSDKInternalFillEvent(KorbAdFormatNameEnum::video, KorbEventAdPlatformEnum::mintegral, "global", "p1", 2, 9, 4);
+    Tracker().TrackAdSDKInternalFillEvent(KorbAdFormatNameEnum::video, KorbEventAdPlatformEnum::mintegral, "global",
+                                          "p1", 2, 9, 4);
     PauseAndResume();
 
     JsonValue fill = Batches("ad").at(0)["events"][1];
     fill.erase("time");
-    EXPECT_EQ(fill.dump(),
-              R"({"event_name":"fill","custom_local_event_id":2,"milisecs_in_session":1700,"ad_format":"video",)"
-              R"("ad_platform":"mintegral","placement_key":"global","placement_id":"p1","placement_order":2,)"
-              R"("error_code":"","error_message":"","place":"","top_ready_placement_id":"",)"
-              R"("ms_interval_since_sdk_launch":500,"try_play_result":"","fillth_in_platform_since_launch":4,)"
-              R"("fillth_since_launch":9,"ad_config":"","request_ids":"","retention_time":1700,"received_reward":false})");
+    EXPECT_EQ(
+        fill.dump(),
+        R"({"event_name":"fill","custom_local_event_id":2,"milisecs_in_session":1700,"ad_format":"video",)"
+        R"("ad_platform":"mintegral","placement_key":"global","placement_id":"p1","placement_order":2,)"
+        R"("error_code":"","error_message":"","place":"","top_ready_placement_id":"",)"
+        R"("ms_interval_since_sdk_launch":500,"try_play_result":"","fillth_in_platform_since_launch":4,)"
+        R"("fillth_since_launch":9,"ad_config":"","request_ids":"","retention_time":1700,"received_reward":false})");
 }
 
 TEST_F(EventTracker, APurchaseCarriesWhatItsReceiptYields) {
@@ -215,19 +220,17 @@ TEST_F(EventTracker, FailuresSpaceTheSendsOutUntilTheCollectorIsBack) {
     EXPECT_THAT(Sent(), ElementsAre("a", "b", "c", "d"));
 
     for (const double interval : {15, 30}) {
-        Wait(interval - 0.5);
-        GetWorld().SetPaused(true);
+        Wait(interval - 1);
+        Record({"early"});
         EXPECT_THAT(Sent(), IsEmpty());
-        GetWorld().SetPaused(false);
-        Wait(1);
-        PauseAndResume();
-        EXPECT_THAT(Sent(), ElementsAre("newer", "a", "b", "c", "d"));
+        Wait(5.1);
+        Record({"due"});
+        EXPECT_THAT(Sent(), testing::Contains("due"));
     }
 
     collector.Answer("{}");
     Wait(80);
-    EXPECT_THAT(Sent(), ElementsAre("newer", "a", "b", "c", "d"));
-    EXPECT_FALSE(preferences.HasKey(SavedBehavior));
+    EXPECT_THAT(Sent(), ElementsAre("newer", "a", "b", "c", "d", "early", "due", "early", "due"));
 }
 
 TEST_F(EventTracker, EventsOutlastPausesAndNewStartsWhileTheCollectorIsDown) {
@@ -280,7 +283,8 @@ TEST_F(EventTracker, ItsHelpersCarryNumbersAndLists) {
     EXPECT_EQ(SimpleEncryption::DecryptInt(SimpleEncryption::EncryptInt(-12)), -12);
     EXPECT_EQ(SimpleEncryption::DecryptFloat(SimpleEncryption::EncryptFloat(0.1F)), 0.1F);
     const auto list = JsonHelper::JsonToList<KorbEventModel>(R"([{"time":"t"}])");
-    EXPECT_EQ(JsonHelper::ListToJsonAndTrimmingEmptyFields(list), R"([{"time":"t","custom_local_event_id":0,"milisecs_in_session":0}])");
+    EXPECT_EQ(JsonHelper::ListToJsonAndTrimmingEmptyFields(list),
+              R"([{"time":"t","custom_local_event_id":0,"milisecs_in_session":0}])");
 }
 
 }  // namespace

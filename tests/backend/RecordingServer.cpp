@@ -9,7 +9,8 @@ namespace {
 std::unique_ptr<httplib::Server> MakeServer(const std::string& folder) {
     if (folder.empty()) return std::make_unique<httplib::Server>();
     const std::string command = fmt::format(
-        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout '{0}/key' -out '{0}/cert' 2>/dev/null", folder);
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout '{0}/key' -out '{0}/cert' 2>/dev/null",
+        folder);
     if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl made no certificate");
     return std::make_unique<httplib::SSLServer>((folder + "/cert").c_str(), (folder + "/key").c_str());
 }
@@ -19,7 +20,8 @@ std::unique_ptr<httplib::Server> MakeServer(const std::string& folder) {
 RecordingServer::RecordingServer(const std::string& certificateFolder) : _server(MakeServer(certificateFolder)) {
     const auto record = [this](const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard lock(_mutex);
-        _requests.push_back({request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
+        _requests.push_back(
+            {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
         response.status = _status;
         response.set_content(_body, "application/json");
     };

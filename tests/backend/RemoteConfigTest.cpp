@@ -25,7 +25,8 @@ TEST_F(RemoteConfig, WhatIsLeftOutOrNullKeepsItsDefaultAndNothingIsMerged) {
 }
 
 TEST_F(RemoteConfig, AnUndeclaredAdNetworkIsNotPassedOn) {
-    VoskConfigCache::Instance().setConfig(R"({"video_config":{"sdk_config":{"admob":{"app_id":"known"},"other":{"app_id":"stray"}}}})");
+    VoskConfigCache::Instance().setConfig(
+        R"({"video_config":{"sdk_config":{"admob":{"app_id":"known"},"other":{"app_id":"stray"}}}})");
     const std::string video = Engine::ToJson(VoskConfigCache::Instance().RemoteConfig().video_config);
     EXPECT_THAT(video, testing::AllOf(testing::HasSubstr("known"), testing::Not(testing::HasSubstr("stray"))));
 }

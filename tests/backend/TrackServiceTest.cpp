@@ -1,9 +1,8 @@
-#include "backend/tracking/TrackService.h"
-
 #include "backend/WireTest.h"
 #include "backend/config/VoskConfigCache.h"
 #include "backend/tracking/KorbEventTrackHelper.h"
 #include "backend/tracking/MonetizationAppsFlyerManager.h"
+#include "backend/tracking/TrackService.h"
 #include "backend/user/VoskUserInfoCache.h"
 #include "debug/DebugManager.h"
 #include "platform/sdk/Store.h"
@@ -59,7 +58,8 @@ TEST_F(Tracking, TheGroupsAreDrawnOnceAndDecideTheSampling) {
         Restart();
         Start();
         collector.Take();
-        VoskClient::VoskConfigCache::Instance().ReloadConfig(VoskClient::VoskRemoteConfig{.misc_config = {.korb_behavior_weight = group + sampled}});
+        VoskClient::VoskConfigCache::Instance().ReloadConfig(
+            VoskClient::VoskRemoteConfig{.misc_config = {.korb_behavior_weight = group + sampled}});
         KorbEventTrackHelper::Get("open_shop").Send();
         GetWorld().SetPaused(true);
         Settle();
@@ -89,8 +89,9 @@ TEST_F(Tracking, APurchaseIsReportedOnceTheBackendHasCheckedIt) {
     Start();
     Buy(4.99);
     EXPECT_THAT(OnlyRequest().body, testing::AllOf(HasSubstr(R"("data":"SIGNED")"), HasSubstr(R"(_token":"TOKEN")")));
-    EXPECT_THAT(Reports(), ElementsAre("attribution event iap_user", "attribution event buy_iap_4.99",
-                                       "social purchase 5.5 EUR fb_content_id=gems", "analytics pay 4.99 for 1 x gems at 4.99"));
+    EXPECT_THAT(Reports(),
+                ElementsAre("attribution event iap_user", "attribution event buy_iap_4.99",
+                            "social purchase 5.5 EUR fb_content_id=gems", "analytics pay 4.99 for 1 x gems at 4.99"));
 
     product.receipt = "garbage";
     Buy(4.99);
@@ -100,7 +101,8 @@ TEST_F(Tracking, APurchaseIsReportedOnceTheBackendHasCheckedIt) {
     EXPECT_EQ(Reports().at(0), "attribution event buy_iap_10");
     EXPECT_EQ(confirmed, 3);
 
-    for (const char* key : {"analytics.app_key", "attribution.developer_key", "events.key", "backend.purchase_prefix"}) {
+    for (const char* key :
+         {"analytics.app_key", "attribution.developer_key", "events.key", "backend.purchase_prefix"}) {
         EXPECT_FALSE(Logged(settings.Text(key))) << key;
     }
     EXPECT_FALSE(Logged("SIGNED") || Logged("TOKEN"));

@@ -1,5 +1,3 @@
-#include "simulated/backend/LocalBackend.h"
-
 #include "backend/client/Client.h"
 #include "backend/config/VoskConfigCache.h"
 #include "backend/events/delivery/SimpleEncryption.h"
@@ -8,6 +6,7 @@
 #include "backend/tracking/TrackService.h"
 #include "backend/user/VoskUserInfoCache.h"
 #include "foundation/records/OfferRecords.h"
+#include "simulated/backend/LocalBackend.h"
 #include "support/game/GameCodeTest.h"
 
 namespace Simulated {
@@ -53,9 +52,11 @@ TEST_F(LocalServer, AnswersEverythingThatTheGameAsks) {
     clock.Set(Platform::DateTime(1'900'000'000'000ms));
     std::int64_t serverTime = 0;
     Client::SyncTime([&](const SyncTimeAPIOutput& output) { serverTime = output.utc_time; }, Unexpected);
-    Client::UpdateCurrentUserCategroy("Paid", [](const auto& output) { EXPECT_EQ(output.user->category, "Paid"); }, Unexpected);
+    Client::UpdateCurrentUserCategroy(
+        "Paid", [](const auto& output) { EXPECT_EQ(output.user->category, "Paid"); }, Unexpected);
     Client::PostAppsflyerInfo("{}", nullptr, Unexpected);
-    Client::CommitIAPPurchase({.productId = "gems", .base64Receipt = "R"}, true, nullptr, Unexpected, /*checkOnly=*/true);
+    Client::CommitIAPPurchase({.productId = "gems", .base64Receipt = "R"}, true, nullptr, Unexpected,
+                              /*checkOnly=*/true);
     Velmora::KorbEventTrackHelper::Get("open_shop").Send();
     GetWorld().SetPaused(true);
     Settle();
@@ -86,11 +87,15 @@ TEST_F(LocalServer, RefusesWhatIsWrong) {
     const std::string signIn = R"({"action":"sign_in","user":{},"device_info":{"device_id":"d"}})";
     EXPECT_EQ(PostSigned("/user/no_user_id", signIn), 200);
     EXPECT_EQ(Status(HttpMethod::Post, "/user/no_user_id", signIn), 403);
-    EXPECT_EQ(Status(HttpMethod::Post, "/user/no_user_id?accesskey=" + VoskUnityNetwork::MD5EncrptWithSand(signIn), signIn + " "), 403);
+    EXPECT_EQ(Status(HttpMethod::Post, "/user/no_user_id?accesskey=" + VoskUnityNetwork::MD5EncrptWithSand(signIn),
+                     signIn + " "),
+              403);
     for (const char* body : {"garbage", "[]", R"({"action":7})", R"({"action":"update_user","user":7})"}) {
         EXPECT_EQ(PostSigned("/user/u1", body), 400) << body;
     }
-    EXPECT_EQ(PostSigned("/shop/purchase/iap_check_only/u1", R"({"product_id":"gems","purchase_data":{"data":"R","is_sandbox":"false","sec":"0"}})"), 403);
+    EXPECT_EQ(PostSigned("/shop/purchase/iap_check_only/u1",
+                         R"({"product_id":"gems","purchase_data":{"data":"R","is_sandbox":"false","sec":"0"}})"),
+              403);
 
     for (const std::string& data : {std::string("!"), std::string("AAAA"), EncryptString(R"({"events":7})")}) {
         EXPECT_EQ(PostBatch(data), 400) << data;
