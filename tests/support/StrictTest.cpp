@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "platform/Fatal.h"
+
 namespace Testing {
 
 using Platform::Log::Level;
@@ -18,6 +20,8 @@ StrictTest::StrictTest()
 }
 
 StrictTest::~StrictTest() {
+    if (const auto report = Platform::Fatal::Take()) ADD_FAILURE() << "The game could not go on: " << *report;
+
     const std::lock_guard lock(_mutex);
     std::set<std::string> complaints;
     for (const Message& message : _messages) {

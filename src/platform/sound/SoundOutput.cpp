@@ -1,6 +1,7 @@
 #include "platform/sound/SoundOutput.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "platform/Log.h"
 
@@ -14,9 +15,19 @@ void Fill(void* mixer, Uint8* stream, int bytes) {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card ALSA, where SDL has brought it in, would print eight lines about it.
+void SilenceAlsa() {
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler != nullptr) setHandler(IgnoreAlsaError);
+}
+
 }  // namespace
 
 SoundOutput::SoundOutput(Mixer& mixer) {
+    SilenceAlsa();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info("No sound: {}", SDL_GetError());
