@@ -10,6 +10,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Fatal.h"
 #include "platform/storage/Files.h"
+#include "simulated/backend/LocalBackend.h"
 #include "support/game/GameCodeTest.h"
 #include "support/game/SaveWith.h"
 
@@ -85,6 +86,20 @@ TEST_F(MainLoop, TheStartingCashComesOnceAndEachLaunchIsRecorded) {
     EXPECT_EQ(Player().AppVersion(), "99.0");
     EXPECT_TRUE(Game().AppLaunchInfo().IsUpgradeInstallationUser);
     EXPECT_EQ(Game().AppLaunchInfo().LastAppVersion, firstVersion);
+}
+
+TEST_F(MainLoop, AFailedLoginHoldsStartUpUntilARetrySucceeds) {
+    auto& backend = Platform::Use<Simulated::LocalBackend>();
+    backend.SetDown(true);
+    GetWorld().LoadScene("LoadingScene");
+    Game().onLoginResponse.Subscribe(listener, [this](bool ok) { heard.push_back(ok ? "signed in" : "failed"); });
+    Wait(5s);
+    EXPECT_FALSE(Game().IsInitialized());
+
+    backend.SetDown(false);
+    Game().Login();
+    FinishLoading();
+    EXPECT_THAT(heard, ElementsAre("failed", "signed in"));
 }
 
 TEST_F(MainLoop, EachUnreadableSaveIsKeptAndANewGameStarts) {

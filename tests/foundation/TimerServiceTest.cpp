@@ -125,6 +125,19 @@ TEST_F(GameClock, APauseIsValidForUnderADayCountedFromTheFirstSinceTheLastSync) 
     EXPECT_TRUE(timers.IsVaildPauseDuration());
 }
 
+TEST_F(GameClock, ASyncCorrectsTheClockUnlessItsAnswerLayOverAPause) {
+    timers.RefreshServerTime(TimeUtils::GetTimestamp() - 3'600'000);
+    const auto syncAnsweredAfter = [this](TimeSpan delay) {
+        timers.SyncTimeFromServer([this](bool succeeded) { fired += succeeded ? 'y' : 'n'; });
+        http.WaitForAnswers();
+        Jump(delay);
+        return TimeUtils::TotalSeconds(clock.UtcNow() - timers.UtcNow());
+    };
+    EXPECT_NEAR(syncAnsweredAfter(5h), 3600, 1);
+    EXPECT_NEAR(syncAnsweredAfter(0s), 0, 1);
+    EXPECT_EQ(fired, "ny");
+}
+
 TEST_F(GameClock, FollowsTheServerUnlessTheLocalTimeSwitchIsOn) {
     timers.RefreshServerTime(TimeUtils::GetTimestamp() - 3'600'000);
     Step();

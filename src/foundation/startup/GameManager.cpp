@@ -26,6 +26,7 @@
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/sdk/CrashReporter.h"
+#include "platform/time/Clock.h"
 #include "ui/audio/AudioService.h"
 #include "ui/video/VideoManager.h"
 
@@ -160,7 +161,9 @@ void GameManager::StartupCrashReporter() {
 
 void GameManager::Login() {
     _finishedLogin = false;
-    const auto signedIn = [this](const VoskClient::LoginAPOutput& result) {
+    const TimeSpan askedAt = Platform::Use<Platform::Clock>().Uptime();
+    const auto signedIn = [this, askedAt](const VoskClient::LoginAPOutput& result) {
+        if (TimerService::IsStaleAnswer(askedAt)) return Login();
         TimerService::Instance().RefreshServerTime(result.utc_time);
         if (result.user && result.user->ut) TrackService::Instance().SetUserType(*result.user->ut);
         HandleDebugMode();
@@ -287,8 +290,9 @@ void GameManager::EnterBackground() {
 
 void GameManager::ReturnFromBackground() {
     TrackService::Instance().LogAppLaunch();
-    if (!AdsMediationService::Instance().IsShowingAd())
+    if (!AdsMediationService::Instance().IsShowingAd()) {
         KorbEventTrackHelper::Get("app_launch").From("background").Send();
+    }
     if (_inRestartGame) return;
 
     if (TimerService::Instance().IsVaildPauseDuration()) {

@@ -115,6 +115,11 @@ std::size_t TimerService::TaskCount() const {
     return std::ranges::count_if(_registeredEvents, [](const auto& entry) { return !entry.second.expired(); });
 }
 
+bool TimerService::IsStaleAnswer(TimeSpan askedAt) {
+    constexpr TimeSpan LongestRoundTrip = std::chrono::minutes(2);
+    return Platform::Use<Platform::Clock>().Uptime() - askedAt > LongestRoundTrip;
+}
+
 void TimerService::RefreshServerTime(std::int64_t utcTimeFromServer) {
     if (DebugManager::Instance().IsLocalTime()) return;
     _lastPauseTime = MinDateTime;
@@ -124,9 +129,11 @@ void TimerService::RefreshServerTime(std::int64_t utcTimeFromServer) {
 
 void TimerService::SyncTimeFromServer(SyncCallback callback) {
     if (DebugManager::Instance().IsLocalTime()) return;
-    const auto synced = [this, callback](const VoskClient::SyncTimeAPIOutput& result) {
-        RefreshServerTime(result.utc_time);
-        if (callback) callback(true);
+    const TimeSpan askedAt = Platform::Use<Platform::Clock>().Uptime();
+    const auto synced = [this, callback, askedAt](const VoskClient::SyncTimeAPIOutput& result) {
+        const bool fresh = !IsStaleAnswer(askedAt);
+        if (fresh) RefreshServerTime(result.utc_time);
+        if (callback) callback(fresh);
     };
     const auto failed = [callback](const VoskUnityNetwork::NetworkError& /*error*/) {
         if (callback) callback(false);

@@ -55,6 +55,9 @@ public:
     /// The number of tasks on the schedule, for finding leaks.
     std::size_t TaskCount() const;
 
+    /// Whether an answer to a request made at that uptime of the device has lain so long, over a pause, that the server
+    /// time in it would set the clock back.
+    static bool IsStaleAnswer(TimeSpan askedAt);
     /// Takes the server's time, in Unix milliseconds, from a login or a sync.
     void RefreshServerTime(std::int64_t utcTimeFromServer);
     /// Never calls back while the local-time debug switch is on.
