@@ -1,11 +1,12 @@
-#include "foundation/startup/GameManager.h"
-
 #include <filesystem>
 #include <stdexcept>
 
+#include "economy/BusinessService.h"
+#include "economy/business/Business.h"
 #include "engine/fields/Json.h"
 #include "foundation/records/UserData.h"
 #include "foundation/save/CryptographyExtension.h"
+#include "foundation/startup/GameManager.h"
 #include "foundation/time/TimerService.h"
 #include "platform/AppInfo.h"
 #include "platform/Fatal.h"
@@ -187,6 +188,23 @@ TEST_F(MainLoop, EveryLongAbsenceRestartsAndNoAbsenceIsPlayTime) {
     EXPECT_THAT(heard, ElementsAre("pause", "resume", "pause", "restart", "pause", "restart", "pause", "restart"));
     EXPECT_EQ(Game().GamePlayTimeInMinutes(), 4);
     EXPECT_EQ(GetWorld().Root().GetComponentsInChildren<GameManager>(Engine::Search::IncludeInactive).size(), 1u);
+}
+
+TEST_F(MainLoop, EachAbsenceOfOverADayIsPaidOnceAndProductionGoesOn) {
+    SaveWith().AutoBusiness(1, 10).TutorialsDone().WriteTo(folder.Path());
+    Boot();
+    const double perSecond = BusinessService::Instance().FindBusinessById(1)->PerSecRevenueAnyTime().RevertToDouble();
+    const auto secondsEarned = [&] { return Player().PermanentUserData.Cash().RevertToDouble() / perSecond; };
+
+    for (int absence = 0; absence < 2; ++absence) {
+        const double before = secondsEarned();
+        Away(25h);
+        FinishLoading();
+        const double back = secondsEarned();
+        EXPECT_NEAR(back - before, 25 * 3600, 5);
+        Wait(10s);
+        EXPECT_NEAR(secondsEarned() - back, 10, 3);
+    }
 }
 
 TEST_F(MainLoop, APauseDuringARestartKeepsTheFirstAbsenceToBePaid) {
