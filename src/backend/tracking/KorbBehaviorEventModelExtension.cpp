@@ -64,7 +64,7 @@ Self& Self::BusinessStatus() {
 
 Self& Self::Manager(const Velmora::ManagerConfig& manager) {
     if (manager.ManagerType != Velmora::ManagerType::QuickBuy) BusinessId(manager.InfluenceBusinessId);
-    return Set(manager_id, manager.ManagerId);
+    return Set(manager_id, manager.Id);
 }
 
 Self& Self::SetAngelStatus(const BigNumber& willClaim) {
