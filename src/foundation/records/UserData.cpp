@@ -2,6 +2,7 @@
 
 #include "economy/BusinessService.h"
 #include "foundation/save/SaveCodecs.h"
+#include "ui/loot/CurrencyOffsetService.h"
 
 namespace Velmora {
 
@@ -40,14 +41,14 @@ void UserData::SpendCurrency(Currency currency, const CurrencyAmount& amount, st
 }
 
 bool UserData::CanAfford(Currency currency, const CurrencyAmount& amount) const {
-    // WIRE: subtract CurrencyOffsetService::Instance().GetCurrencyOffset(currency) from each of the three balances.
+    const CurrencyOffsetService& offsets = CurrencyOffsetService::Instance();
     switch (currency) {
         case Currency::Cash:
-            return CurrentUserVariedData().Cash() >= std::get<BigNumber>(amount);
+            return offsets.DisplayedCash(*this) >= std::get<BigNumber>(amount);
         case Currency::Coins:
-            return Coins() >= std::get<int>(amount);
+            return offsets.DisplayedCoins(*this) >= std::get<int>(amount);
         case Currency::GoldTickets:
-            return CurrentUserVariedData().GoldTickets() >= std::get<int>(amount);
+            return offsets.DisplayedGoldTickets(*this) >= std::get<int>(amount);
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "foundation/numbers/NumberText.h"
 #include "foundation/records/UserData.h"
+#include "ui/loot/CurrencyOffsetService.h"
 
 namespace Velmora {
 namespace {
@@ -28,8 +29,7 @@ void MoneyAndDiamondBar::SetCurSelectTab(CurrencyTabType tab) {
 }
 
 BigNumber MoneyAndDiamondBar::Cash() {
-    // WIRE: less the cash offset of CurrencyOffsetService.
-    return Player().CurrentUserVariedData().Cash();
+    return CurrencyOffsetService::Instance().DisplayedCash();
 }
 
 void MoneyAndDiamondBar::OnLateFrame() {

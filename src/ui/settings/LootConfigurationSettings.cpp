@@ -3,10 +3,23 @@
 namespace Velmora {
 
 void LootConfigurationSettings::Describe(Engine::Fields& fields) {
-    fields.Required("ExplosionDuration", ExplosionDuration);
-    fields.Required("ExplosionMoveSpeed", ExplosionMoveSpeed);
+    fields.Optional("explosionDuration", ExplosionDuration);
+    fields.Optional("explosionMoveSpeed", ExplosionMoveSpeed);
+    fields.Required("moveSpeedCurve", MoveSpeedCurve);
+    fields.Required("cashType", CashType);
+    fields.Required("coinType", CoinType);
+    fields.Required("goldTicketType", GoldTicketType);
+    fields.Required("cashExpressType", CashExpressType);
+    fields.Required("numCashType", NumCashType);
+    fields.Required("lootItemPrefab", LootItemPrefab);
+    fields.Required("numCashLootItemPrefab", NumCashLootItemPrefab);
+}
 
-    fields.Required("MoveSpeedCurve", MoveSpeedCurve);
+float LootConfigurationSettings::GetMoveTime(float moveDis) {
+    constexpr float NearDistance = 99.55F;
+    constexpr float FarDistance = 99.7F;
+    if (moveDis < NearDistance) return 0.6F;
+    return moveDis < FarDistance ? 0.75F : 0.8F;
 }
 
 }  // namespace Velmora

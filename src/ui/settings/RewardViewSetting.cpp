@@ -1,6 +1,8 @@
 #include "ui/settings/RewardViewSetting.h"
 
 #include "platform/Log.h"
+#include "ui/loot/LootUtils.h"
+#include "dialogs/rewards/UIRewardDisplayDialog.h"
 
 namespace Velmora {
 
@@ -49,13 +51,14 @@ RewardTotals RewardViewSetting::CountRewards(std::span<const RewardItem> rewards
     return totals;
 }
 
-void RewardViewSetting::PlayRewardLootAnimation([[maybe_unused]] Engine::Vec2 position,
-                                                [[maybe_unused]] Engine::SortingLayer layerId,
-                                                std::span<const RewardItem> rewards) {
-    [[maybe_unused]] const RewardTotals totals = CountRewards(rewards);
-    // WIRE: if (!totals.cash.IsZero()) LootUtils::PlayCashLootAnimation from position on layerId, with an offset.
+void RewardViewSetting::PlayRewardLootAnimation(Engine::Vec2 position, Engine::SortingLayer layerId, std::span<const RewardItem> rewards) {
+    const RewardTotals totals = CountRewards(rewards);
+    if (!totals.cash.IsZero()) LootUtils::PlayCashLootAnimation(totals.cash, position, layerId);
 
-    // WIRE: UIRewardDisplayDialog::Show(kind, total) for each of coins, goldTickets and cashExpress above 0, in order.
+    using RewardType = UIRewardDisplayDialog::RewardType;
+    if (totals.coins > 0) UIRewardDisplayDialog::Show(RewardType::Coin, totals.coins);
+    if (totals.goldTickets > 0) UIRewardDisplayDialog::Show(RewardType::GoldTicket, totals.goldTickets);
+    if (totals.cashExpress > 0) UIRewardDisplayDialog::Show(RewardType::CashExpress, totals.cashExpress);
 }
 
 }  // namespace Velmora
