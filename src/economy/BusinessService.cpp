@@ -26,6 +26,8 @@
 #include "foundation/startup/GameManager.h"
 #include "foundation/tables/DataManager.h"
 #include "platform/Log.h"
+#include "ui/loot/CurrencyOffsetService.h"
+#include "ui/loot/LootOffsetService.h"
 
 // The service's upgrades and managers are in upgrades/Offers.cpp, its offline earnings in offline/OfflineEarnings.cpp.
 
@@ -64,7 +66,8 @@ BusinessService::~BusinessService() = default;
 // Setting up
 
 void BusinessService::Initialize() {
-    // WIRE: CurrencyOffsetService::Instance().Initialize(); LootOffsetService::Instance().Initialize();
+    CurrencyOffsetService::Instance().Initialize();
+    LootOffsetService::Instance().Initialize();
     MultiBuyService::Instance().Initialize();
     InitializeTimedBonus();
     InitializeBonusCreator();

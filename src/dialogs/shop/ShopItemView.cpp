@@ -32,7 +32,8 @@ void ShowNotice(std::string_view titleKey, std::string_view text, Engine::Sprite
 void ClaimShopItem(const ShopItemViewModel& item) {
     if (!item.CanAfford()) return;
     item.Claim();
-    if (item.ItemType() == ShopItemType::Bonus) ShowNotice("title.purchasesuccess", item.ClaimResult(), item.Icon(), "Ok");
+    if (item.ItemType() == ShopItemType::Bonus)
+        ShowNotice("title.purchasesuccess", item.ClaimResult(), item.Icon(), "Ok");
 }
 
 void OpenPurchaseClaimDialog(const ShopItemViewModel& item) {

@@ -59,7 +59,8 @@ std::string ShopItemViewModel::ClaimResult() const {
     if (const auto* skip = std::get_if<TimeSkip>(&_storeItem)) {
         return FormatText("You got  <sprite=0> {0}", TheShop().GetSkipConsumableRewardCashAmount(*skip));
     }
-    if (const auto* boost = std::get_if<Boost>(&_storeItem)) return FormatText("You got all profits x{0}", boost->boost);
+    if (const auto* boost = std::get_if<Boost>(&_storeItem))
+        return FormatText("You got all profits x{0}", boost->boost);
     return FormatText("You got <size=-6><sprite=3></size> {0}", std::get<GemPack>(_storeItem).reward_coins);
 }
 
@@ -72,7 +73,8 @@ void ShopItemViewModel::Claim() const {
     if (const auto* boost = std::get_if<Boost>(&_storeItem)) {
         return OnClaimSuccess(TheShop().BuyMultipleProfitProp(*boost));
     }
-    TheShop().PurchaseCoins(std::get<GemPack>(_storeItem), [item = *this](bool success) { item.OnClaimSuccess(success); });
+    TheShop().PurchaseCoins(std::get<GemPack>(_storeItem),
+                            [item = *this](bool success) { item.OnClaimSuccess(success); });
 }
 
 void ShopItemViewModel::TrackConfirmationShown() const {
@@ -104,7 +106,8 @@ void ShopItemViewModel::OnClaimSuccess(bool success) const {
 }
 
 void ShopItemViewModel::Track(std::string_view eventName) const {
-    std::visit([eventName](const auto& offer) { KorbEventTrackHelper::Get(eventName).ShopItem(offer).Send(); }, _storeItem);
+    std::visit([eventName](const auto& offer) { KorbEventTrackHelper::Get(eventName).ShopItem(offer).Send(); },
+               _storeItem);
 }
 
 }  // namespace Velmora

@@ -10,10 +10,10 @@
 #include "ui/effects/AutoMove.h"
 #include "ui/loot/CurrencyOffsetService.h"
 #include "ui/loot/ILootTarget.h"
-#include "ui/settings/LootConfigurationSettings.h"
 #include "ui/loot/LootItemDisplay.h"
 #include "ui/loot/LootOffsetService.h"
 #include "ui/settings/AudioSetting.h"
+#include "ui/settings/LootConfigurationSettings.h"
 #include "ui/settings/UIConfigService.h"
 
 namespace Velmora {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ui/loot/ILootTarget.h"
-#include "ui/settings/LootConfigurationSettings.h"
 #include "ui/loot/LootHudManager.h"
+#include "ui/settings/LootConfigurationSettings.h"
 #include "ui/settings/UIConfigService.h"
 
 namespace Velmora {

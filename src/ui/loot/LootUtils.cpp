@@ -24,7 +24,8 @@ void PlayCashLootAnimation(const BigNumber& cashAmount, Engine::Vec2 position, L
 }
 
 void PlayNumCashLootAnimation(const BigNumber& cashAmount, Engine::Vec2 position) {
-    LootExplosion::Explode(LootType::GetNumCashType(), cashAmount, {position}, HoldBack(Currency::Cash, cashAmount), {});
+    LootExplosion::Explode(LootType::GetNumCashType(), cashAmount, {position}, HoldBack(Currency::Cash, cashAmount),
+                           {});
 }
 
 void PlayDiamondAnimation(int spriteNum, int amount, Engine::Vec2 position, LootLayer layerId, Callback finished) {

@@ -1,8 +1,8 @@
 #include "ui/settings/RewardViewSetting.h"
 
+#include "dialogs/rewards/UIRewardDisplayDialog.h"
 #include "platform/Log.h"
 #include "ui/loot/LootUtils.h"
-#include "dialogs/rewards/UIRewardDisplayDialog.h"
 
 namespace Velmora {
 
@@ -51,7 +51,8 @@ RewardTotals RewardViewSetting::CountRewards(std::span<const RewardItem> rewards
     return totals;
 }
 
-void RewardViewSetting::PlayRewardLootAnimation(Engine::Vec2 position, Engine::SortingLayer layerId, std::span<const RewardItem> rewards) {
+void RewardViewSetting::PlayRewardLootAnimation(Engine::Vec2 position, Engine::SortingLayer layerId,
+                                                std::span<const RewardItem> rewards) {
     const RewardTotals totals = CountRewards(rewards);
     if (!totals.cash.IsZero()) LootUtils::PlayCashLootAnimation(totals.cash, position, layerId);
 
