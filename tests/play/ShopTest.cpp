@@ -1,0 +1,182 @@
+#include "backend/config/VoskConfigCache.h"
+#include "dialogs/shop/ShopItemViewModel.h"
+#include "dialogs/shop/UIPurchaseClaimDialog.h"
+#include "dialogs/shop/UIShopDialog.h"
+#include "economy/BusinessService.h"
+#include "economy/shop/Shop.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "support/game/Game.h"
+#include "ui/dialog/UIManager.h"
+#include "ui/loot/CurrencyOffsetService.h"
+#include "ui/loot/LootOffsetService.h"
+#include "ui/settings/RewardViewSetting.h"
+
+namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace Velmora;
+using enum DialogID;
+using VoskClient::VoskRemoteConfig;
+
+constexpr char Confirm[] = "UINotificationDialog/Content/Confirm";
+constexpr char Collect[] = "UIRewardDisplayDialog/Content/Collect";
+constexpr char BuyExpress[] = "UICashExpressDialog/Content/Offer/Buy";
+
+SaveWith Shopper(int diamonds) {
+    return SaveWith().Diamonds(diamonds).AutoBusiness(1, 10).FeaturesUnlocked().TutorialsDone();
+}
+
+void Reconfigure(const std::function<void(VoskRemoteConfig&)>& change) {
+    VoskRemoteConfig config = VoskClient::VoskConfigCache::Instance().RemoteConfig();
+    change(config);
+    VoskClient::VoskConfigCache::Instance().ReloadConfig(config);
+}
+
+Shop& TheShop() {
+    return BusinessService::Instance().GetShop();
+}
+
+void OpenShop(Game& game) {
+    UIShopDialog::Show();
+    game.Step();
+}
+
+void OpenCashExpress(Game& game) {
+    UIManager::Instance().ShowDialogSync(DialogID_UICashExpressDialog);
+    game.Step();
+}
+
+bool SaysNotEnough() {
+    const Engine::Object& shop = UIManager::Instance().GetDialog<UIShopDialog>()->GetObject();
+    return shop.Find("Content/NotEnough")->RequireComponent<Engine::CanvasGroup>().Alpha() > 0.9F;
+}
+
+int ShownDiamonds() {
+    return CurrencyOffsetService::Instance().DisplayedCoins();
+}
+
+TEST_F(Play, ATimeSkipPaysItsDaysOfProfitOnce) {
+    Game game(Shopper(5000));
+    const auto offer = TheShop().TimeSkipConsumables().at(1);
+    const double reward = TheShop().GetSkipConsumableRewardCashAmount(offer).RevertToDouble();
+    OpenShop(game);
+    game.Tap("_timeSkip1/Buy");
+    game.Tap(Confirm);
+    game.TapAt("UITimeSkipRewardDialog/Close");
+
+    EXPECT_EQ(Player().Coins(), 5000 - offer.need_coins);
+    EXPECT_NEAR(Player().CurrentUserVariedData().Cash().RevertToDouble(), reward, reward / 100);
+    game.Wait(1600ms);
+    EXPECT_EQ(game.TextOf("UITimeSkipRewardDialog/Content/Tip"), "After a sleep, you get 3 days of profits:");
+    game.TapAt("UITimeSkipRewardDialog/Close");
+    game.Wait(200ms);
+    EXPECT_FALSE(game.IsOpen(DialogID_UITimeSkipRewardDialog));
+    game.Tap("UIShopDialog/Content/Close");
+    EXPECT_FALSE(game.IsOpen(DialogID_UIShopDialog));
+}
+
+TEST_F(Play, AnIncomeBoostIsBoughtOnceByADoubleTapAndKept) {
+    Game game(Shopper(5000));
+    const auto offer = TheShop().IncomeBoostConsumables().at(0);
+    OpenShop(game);
+    game.Tap("_bonus0/Card");
+    game.Tap(Confirm);
+    game.TapAt(Confirm);
+    game.Wait(400ms);
+    EXPECT_EQ(game.TextOf("PurchaseContent/Description"), "You got all profits x3");
+    game.Tap(Confirm);
+    EXPECT_FALSE(game.IsOpen(DialogID_UINotificationDialog));
+
+    game.Restart();
+    EXPECT_EQ(Player().Coins(), 5000 - offer.need_coins);
+    EXPECT_EQ(TheShop().PermanentPropProfit(), offer.boost);
+}
+
+TEST_F(Play, TheShopSellsNothingForDiamondsThatAreGone) {
+    Game game(Shopper(5000));
+    OpenShop(game);
+    game.Tap("_bonus0/Buy");
+    Player().SpendCoins(4999);
+    game.Tap(Confirm);
+    EXPECT_FALSE(game.IsOpen(DialogID_UINotificationDialog));
+
+    game.Tap("_bonus0/Buy");
+    game.Wait(600ms);
+    EXPECT_TRUE(SaysNotEnough());
+    EXPECT_FALSE(game.IsOpen(DialogID_UINotificationDialog));
+    EXPECT_EQ(TheShop().PermanentPropProfit(), 0);
+}
+
+TEST_F(Play, TheShopShowsOnlyOffersThatItHasAndHasPicturesFor) {
+    Game game(SaveWith().FeaturesUnlocked().TutorialsDone());
+    Reconfigure([](VoskRemoteConfig& config) {
+        config.bonus_config.income_boost.resize(5, {.boost = 99, .need_coins = 9});
+        config.misc_config.enable_shop_diamond = false;
+    });
+    OpenShop(game);
+    EXPECT_TRUE(game.IsActive("TimeSkipLocked"));
+    EXPECT_TRUE(game.IsActive("_bonus2"));
+    EXPECT_FALSE(game.IsActive("_bonus3"));
+    EXPECT_FALSE(game.IsActive("_diamondFistful of Gems"));
+    game.Tap("UIShopDialog/Content/Close");
+
+    Reconfigure([](VoskRemoteConfig& config) { config.bonus_config = {}; });
+    OpenShop(game);
+    UIManager::Instance().GetDialog<UIShopDialog>()->ScrollToCoin();
+    EXPECT_FALSE(game.IsActive("SectionTitle"));
+    game.Tap("UIShopDialog/Content/Close");
+    OpenCashExpress(game);
+    EXPECT_FALSE(game.IsActive(BuyExpress));
+}
+
+TEST_F(Play, CashExpressBoostsAreCountedOnceTheyHaveArrived) {
+    Game game(Shopper(0));
+    const auto offer = TheShop().GetCashExpressConsumable().value();
+    Player().AddCoins(offer.need_coins - 1);
+    OpenCashExpress(game);
+    game.Tap(BuyExpress);
+    game.Wait(600ms);
+    EXPECT_TRUE(SaysNotEnough());
+    game.Tap("UIShopDialog/Content/Close");
+
+    Player().AddCoins(1);
+    game.Tap(BuyExpress);
+    EXPECT_FALSE(game.IsOpen(DialogID_UICashExpressDialog));
+    EXPECT_EQ(Player().Coins(), 0);
+    EXPECT_EQ(LootOffsetService::Instance().DisplayedCashExpressTimes(), 0);
+    game.Tap(Collect);
+    game.Wait(1500ms);
+    EXPECT_EQ(LootOffsetService::Instance().DisplayedCashExpressTimes(), offer.reward_express_times);
+}
+
+TEST_F(Play, RewardPopupsStackAndHoldNothingBackOnceTheyAreGone) {
+    Game game(Shopper(12));
+    Player().AddGoldTickets(3);
+    const std::vector<RewardItem> rewards{
+        {PropType::Currency, 2, 5}, {PropType::Currency, 3, 3}, {PropType::Currency, 2, 7}};
+    RewardViewSetting::PlayRewardLootAnimation({0, 0}, Engine::SortingLayer::Dialog, rewards);
+    EXPECT_EQ(ShownDiamonds(), 0);
+    EXPECT_EQ(CurrencyOffsetService::Instance().DisplayedGoldTickets(), 0);
+
+    UIManager::Instance().CloseTopDialog();
+    EXPECT_EQ(CurrencyOffsetService::Instance().DisplayedGoldTickets(), 3);
+    game.Tap(Collect);
+    game.Wait(1500ms);
+    EXPECT_EQ(ShownDiamonds(), 12);
+}
+
+TEST_F(Play, TheStandAloneConfirmationBuysAndShowsTheResult) {
+    Game game(Shopper(9));
+    const ShopItemViewModel boost(VoskClient::IncomeBoostConsumable{.boost = 4, .need_coins = 9}, 0);
+    UIManager::Instance()
+        .ShowDialogSync<UIPurchaseClaimDialog>(DialogID_UIPurchaseClaimDialog)
+        .SetupAsPurchaseClaim(boost);
+    game.Tap("UIPurchaseClaimDialog/Content/Confirm");
+    game.Tap("UIPurchaseClaimDialog/Content/Confirm");
+    EXPECT_EQ(TheShop().PermanentPropProfit(), 4);
+    EXPECT_FALSE(game.IsOpen(DialogID_UIPurchaseClaimDialog));
+}
+
+}  // namespace
+}  // namespace Testing
