@@ -19,6 +19,7 @@ public:
 
     /// Files in `folder` hide those of the same path in the folders mounted before.
     void Mount(std::string folder);
+    void Unmount(const std::string& folder) { std::erase(_folders, folder); }
 
     bool Exists(std::string_view path, std::string_view extension) const;
     std::optional<std::string> ReadText(std::string_view path, std::string_view extension) const;
