@@ -1,9 +1,10 @@
 #include "foundation/records/ProgressRecords.h"
-#include "support/game/Game.h"
-#include "support/engine/EngineTest.h"
 #include "foundation/tables/DataManager.h"
+#include "support/engine/EngineTest.h"
+#include "support/game/Game.h"
 #include "ui/settings/BusinessViewSetting.h"
 #include "ui/settings/CheckInViewSetting.h"
+#include "ui/settings/ManagerViewSetting.h"
 #include "ui/settings/RewardViewSetting.h"
 #include "ui/settings/ShopSetting.h"
 #include "ui/settings/TaskViewSetting.h"
@@ -28,7 +29,8 @@ TEST_F(ViewSettingsTest, LookUpsPickByIdAndState) {
     UIColorSetting colors = ViewSettings().GetUIColorSetting();
     colors.shopDialogTitleFontOutlineColor = Color::Clear();
     EXPECT_EQ(colors.GetDialogTitleFontOutlineColor(DialogID::DialogID_UIShopDialog), Color::Clear());
-    EXPECT_EQ(colors.GetFullScreenDialogBackgroundColor(DialogID::DialogID_UIShopDialog).first, colors.breakpointDialog.first);
+    EXPECT_EQ(colors.GetFullScreenDialogBackgroundColor(DialogID::DialogID_UIShopDialog).first,
+              colors.breakpointDialog.first);
 
     const CheckInViewSetting& days = ViewSettings().GetCheckInViewSetting();
     EXPECT_EQ(days.NormalDayCheckinBackground(CheckInViewState::Incoming), days.NormalDayCheckinBackground_normal);
@@ -43,15 +45,28 @@ TEST_F(ViewSettingsTest, RewardsAreAddedUpByKind) {
     const auto of = [](Currency currency, CurrencyAmount amount) {
         return RewardItem{PropType::Currency, static_cast<int>(currency), amount};
     };
-    const RewardItem rewards[] = {of(Currency::Coins, 5), of(Currency::Cash, BigNumber(40)), of(Currency::Coins, 7),
+    const RewardItem rewards[] = {of(Currency::Coins, 5),
+                                  of(Currency::Cash, BigNumber(40)),
+                                  of(Currency::Coins, 7),
                                   {PropType::CashExpress, 0, 2}};
     const RewardTotals totals = RewardViewSetting::CountRewards(rewards);
-    EXPECT_EQ(std::tuple(totals.cash.number, totals.coins, totals.goldTickets, totals.cashExpress), std::tuple(40, 12, 0, 2));
+    EXPECT_EQ(std::tuple(totals.cash.number, totals.coins, totals.goldTickets, totals.cashExpress),
+              std::tuple(40, 12, 0, 2));
 }
 
-TEST_F(Play, EveryShippedGoalHasAnIconAndACompleteDescription) {
+TEST_F(Play, EveryShippedGoalAndManagerCanBeShown) {
     const Game game(SaveWith().TutorialsDone());
-    GOALS
+    const DataManager& tables = DataManager::Instance();
+    std::vector<GoalItemConfig> goals = tables.MainGoalItemConfigs();
+    for (const auto& [type, config] : tables.DailyGoalItemDic()) goals.push_back(config);
+    for (const GoalItemConfig& config : goals) {
+        const GoalSubItem goal(config, std::make_shared<GoalItemData>());
+        EXPECT_TRUE(ViewSettings().GetTaskViewSetting().GetTaskGoalIcon(goal)) << config.Desc;
+        EXPECT_THAT(TaskViewSetting::GetTaskGoalDesc(goal), Not(testing::HasSubstr("{")));
+    }
+    for (const auto& [id, manager] : tables.ManagerConfigs()) {
+        EXPECT_TRUE(ViewSettings().GetManagerViewSetting().GetManagerSpriteById(manager.ManagerId)) << id;
+    }
 }
 
 }  // namespace
