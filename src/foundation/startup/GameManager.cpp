@@ -21,6 +21,7 @@
 #include "foundation/startup/AppConfig.h"
 #include "foundation/tables/DataManager.h"
 #include "foundation/time/TimerService.h"
+#include "hud/GameUI.h"
 #include "platform/AppInfo.h"
 #include "platform/Fatal.h"
 #include "platform/Log.h"
@@ -82,8 +83,8 @@ void GameManager::SetUserData(std::unique_ptr<UserData> userData) {
     _userData = std::move(userData);
 }
 
-void GameManager::BlockRebuildScreens([[maybe_unused]] bool isBlock) {
-    // WIRE: if (_gameUI) _gameUI->BlockRebuild(isBlock);
+void GameManager::BlockRebuildScreens(bool isBlock) {
+    if (_gameUI) _gameUI->BlockRebuild(isBlock);
 }
 
 Routine GameManager::LoadSceneAdditive(std::string sceneName) {
@@ -148,7 +149,9 @@ Routine GameManager::SetupGame() {
     ObjectPool::CreateStartupPools();
 
     co_await LoadSceneAdditive("MainScene");
-    // WIRE: _gameUI = std::make_unique<GameUI>(); _gameUI->RegisterEvents(); co_await _gameUI->RebuildScreens();
+    _gameUI = std::make_unique<GameUI>();
+    _gameUI->RegisterEvents();
+    co_await _gameUI->RebuildScreens();
     co_await UnloadLoadingScene();
 }
 
@@ -316,9 +319,9 @@ Routine GameManager::RestartGame(Engine::RoutineHandle earlierLoading) {
     _inRestartGame = false;
     _playTime.BeginSpan(Now());
     _userData->SetContentMode(UserData::Content::Permanent);
-    // WIRE: _gameUI->CleanScreens();
+    _gameUI->CleanScreens();
     onRestart.Raise();
-    // WIRE: co_await _gameUI->RebuildScreens();
+    co_await _gameUI->RebuildScreens();
     co_await UnloadLoadingScene();
 }
 

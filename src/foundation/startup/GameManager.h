@@ -15,6 +15,7 @@
 namespace Velmora {
 
 class BasicBackgroundWorker;
+class GameUI;
 class UserData;
 
 /// The root of the running game. It brings the game up in a fixed order, owns the player's state and keeps it saved,
@@ -104,7 +105,7 @@ private:
     void OnQuit();
 
     std::unique_ptr<UserData> _userData;
-    // WIRE: std::unique_ptr<GameUI> _gameUI;
+    std::unique_ptr<GameUI> _gameUI;
     LoadedSave _loadedSave;
     /// Saves are numbered from 1. The worker sets the second.
     std::int64_t _lastQueuedSave = 0;
