@@ -2,11 +2,12 @@
 set(ORLAMUND_EMPTY_SOURCE "${PROJECT_BINARY_DIR}/generated/Empty.cpp")
 file(CONFIGURE OUTPUT "${ORLAMUND_EMPTY_SOURCE}" CONTENT "")
 
-# Only other people's headers are precompiled: one of ours would make every edit to it a full rebuild.
+# Only other people's headers are precompiled: one of ours would make every edit to it a full rebuild. The JSON
+# library is left out, because every source would instantiate its templates (1.5 s each).
 set(ORLAMUND_PRECOMPILED_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <functional> <map> <memory> <mutex> <optional>
     <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
-    <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp>)
+    <fmt/core.h> <glm/glm.hpp>)
 add_compile_definitions(_REENTRANT) # SDL defines it, and a precompiled header has to agree with its users.
 add_library(precompiled OBJECT "${ORLAMUND_EMPTY_SOURCE}")
 target_link_libraries(precompiled PRIVATE fmt::fmt)
