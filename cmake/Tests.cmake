@@ -1,6 +1,8 @@
 enable_testing()
 find_package(GTest REQUIRED)
 
+set(ORLAMUND_TEST_FILES "" CACHE STRING "A regular expression: only the test files whose path it matches are built")
+
 add_library(precompiled_tests OBJECT "${ORLAMUND_EMPTY_SOURCE}")
 target_link_libraries(precompiled_tests PRIVATE fmt::fmt GTest::gmock)
 target_precompile_headers(precompiled_tests PRIVATE ${ORLAMUND_PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
@@ -20,6 +22,9 @@ target_link_libraries(engine_support PUBLIC platform_support engine)
 function(orlamund_tests name shards)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "FROM;EXCEPT")
     orlamund_sources(sources ${arg_FROM} EXCEPT ${arg_EXCEPT})
+    if(ORLAMUND_TEST_FILES)
+        list(FILTER sources INCLUDE REGEX "^tests/support/|${ORLAMUND_TEST_FILES}")
+    endif()
     add_executable(${name} ${sources} "${ORLAMUND_EMPTY_SOURCE}")
     target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS})
     target_precompile_headers(${name} REUSE_FROM precompiled_tests)
