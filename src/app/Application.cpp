@@ -52,7 +52,11 @@ void Application::Step() {
     const TimeSpan now = _clock.Uptime();
     const TimeSpan elapsed = now - std::exchange(_lastFrame, now);
     Engine::Guarded("The simulated services", [this] { _simulated.Update(); });
-    _http.Update();
+    if (_world->IsPaused()) {
+        _http.Transmit();
+    } else {
+        _http.Update();
+    }
     DeliverInput();
     _world->Step(ToSeconds(elapsed));
     ThrowIfFatal();

@@ -52,7 +52,8 @@ public:
     void Draw();
 
     void SetPaused(bool paused);
-    bool IsPaused() const { return _world->IsPaused(); }
+    /// Whether no frames run. Under an ad they do, though the game itself is paused.
+    bool IsPaused() const { return _world->IsInBackground(); }
 
     /// Whether the game has reported that it cannot go on.
     bool HasFailed() const { return _failed; }

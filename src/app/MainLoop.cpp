@@ -39,7 +39,7 @@ void RunMainLoop(Application& application, Window& window) {
     SoundOutput sound(Use<Mixer>());
     steady_clock::time_point nextFrame = steady_clock::now();
     while (!QuitSignals::Received() && DeliverEvents(application, window)) {
-        sound.SetPaused(application.IsPaused());
+        sound.SetPaused(Engine::World::Current().IsPaused());
         application.Step();
         if (application.IsPaused()) {
             window.Wait(PausedWakeInterval);

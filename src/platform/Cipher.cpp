@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 namespace Platform::Cipher {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr std::size_t AesBlockSize = 16;
 constexpr std::size_t Aes128KeySize = 16;
 constexpr std::size_t Aes256KeySize = 32;
+constexpr std::size_t SigningKeySize = 32;
+constexpr std::size_t SignatureSize = 64;
 constexpr std::size_t Base64GroupBytes = 3;
 constexpr std::size_t Base64GroupCharacters = 4;
 constexpr std::string_view Base64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -49,6 +52,15 @@ std::string RunAes(std::string_view input, std::string_view key, Direction direc
     }
     output.resize(bodySize + tailSize);
     return output;
+}
+
+using SigningKey = std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)>;
+using DigestContext = std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)>;
+
+SigningKey ReadSigningKey(std::string_view bytes, decltype(EVP_PKEY_new_raw_public_key) read) {
+    SigningKey key(read(EVP_PKEY_ED25519, nullptr, Bytes(bytes), bytes.size()), EVP_PKEY_free);
+    if (!key) throw std::runtime_error("a signing key has 32 bytes");
+    return key;
 }
 
 }  // namespace
@@ -91,6 +103,37 @@ std::string Md5Hex(std::string_view bytes) {
         throw std::runtime_error("MD5 is not available");
     }
     return fmt::format("{:02x}", fmt::join(std::span(digest).first(size), ""));
+}
+
+std::string NewPrivateKey() {
+    std::string key(SigningKeySize, '\0');
+    if (RAND_priv_bytes(WritableBytes(key), SigningKeySize) != 1) throw std::runtime_error("no key can be made");
+    return key;
+}
+
+std::string PublicKeyOf(std::string_view privateKey) {
+    std::string key(SigningKeySize, '\0');
+    std::size_t size = key.size();
+    EVP_PKEY_get_raw_public_key(ReadSigningKey(privateKey, EVP_PKEY_new_raw_private_key).get(), WritableBytes(key), &size);
+    return key;
+}
+
+std::string Sign(std::string_view message, std::string_view privateKey) {
+    const SigningKey key = ReadSigningKey(privateKey, EVP_PKEY_new_raw_private_key);
+    const DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    std::string signature(SignatureSize, '\0');
+    std::size_t size = signature.size();
+    const bool succeeded = context && EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+        EVP_DigestSign(context.get(), WritableBytes(signature), &size, Bytes(message), message.size()) == 1;
+    if (!succeeded) throw std::runtime_error("the data cannot be signed");
+    return signature;
+}
+
+bool Verify(std::string_view message, std::string_view signature, std::string_view publicKey) {
+    const SigningKey key = ReadSigningKey(publicKey, EVP_PKEY_new_raw_public_key);
+    const DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    return context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+           EVP_DigestVerify(context.get(), Bytes(signature), signature.size(), Bytes(message), message.size()) == 1;
 }
 
 }  // namespace Platform::Cipher

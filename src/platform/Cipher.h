@@ -19,4 +19,10 @@ std::string DecodeBase64(std::string_view text);
 /// 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
 
+// Ed25519 signatures. Keys and signatures are raw bytes.
+std::string NewPrivateKey();
+std::string PublicKeyOf(std::string_view privateKey);
+std::string Sign(std::string_view message, std::string_view privateKey);
+bool Verify(std::string_view message, std::string_view signature, std::string_view publicKey);
+
 }  // namespace Platform::Cipher

@@ -8,6 +8,7 @@
 #include "ads/utilities/Masked.h"
 #include "economy/BusinessService.h"
 #include "economy/shop/Shop.h"
+#include "foundation/startup/GameManager.h"
 #include "platform/AppInfo.h"
 #include "platform/Log.h"
 
@@ -140,7 +141,7 @@ void IAPHelper::ProcessPurchase(const Product& product) {
     } else if (!BusinessService::Instance().GetShop().GrantPurchase(product)) {
         return;  // Left unconfirmed, so the store delivers it again at the next start.
     }
-    ConfirmOnceSaved(product.transactionID);
+    GameManager::Instance().SaveUserDataThen([id = product.transactionID] { TheStore().ConfirmPurchase(id); });
 }
 
 void IAPHelper::OnPurchaseFailed(const Product& product, const Store::PurchaseFailure& failure) {
@@ -163,11 +164,6 @@ void IAPHelper::EndProgress(const std::string& productId) {
 
 IAPHelper::PurchaseResultHandler IAPHelper::TakeHandler(const std::string& productId) {
     return std::exchange(_purchaseHandlers[productId], nullptr);
-}
-
-void IAPHelper::ConfirmOnceSaved(const std::string& transactionId) {
-    // WIRE: have GameManager write the save, and confirm only when that has succeeded.
-    TheStore().ConfirmPurchase(transactionId);
 }
 
 }  // namespace Velmora

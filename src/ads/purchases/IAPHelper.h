@@ -40,7 +40,6 @@ private:
     void OnDeferred(const Platform::Product& product);
     void EndProgress(const std::string& productId);
     PurchaseResultHandler TakeHandler(const std::string& productId);
-    void ConfirmOnceSaved(const std::string& transactionId);
 
     bool _isInitialized = false;
     /// The product whose purchase is in progress.

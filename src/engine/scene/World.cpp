@@ -49,21 +49,36 @@ World* World::Existing() {
 }
 
 void World::Step(double elapsedSeconds) {
-    Time::BeginFrame(elapsedSeconds);
+    Time::BeginFrame(_covered ? 0 : elapsedSeconds);
     OnFrameBegin.Raise();
+    if (!_covered) RunGame();
+    DestroyDoomed();
+    DropIdleComponents();
+    OnFrameEnd.Raise();
+}
+
+void World::RunGame() {
     StartNewComponents();
     CallScheduled(&Component::_wantsFrames, &Component::OnFrame);
     RoutineRunner::ResumeAll();
     OnAnimate.Raise();
     StartNewComponents();
     CallScheduled(&Component::_wantsLateFrames, &Component::OnLateFrame);
-    DestroyDoomed();
-    DropIdleComponents();
-    OnFrameEnd.Raise();
 }
 
 void World::SetPaused(bool paused) {
-    if (std::exchange(_paused, paused) == paused) return;
+    SetPauseReason(_inBackground, paused);
+}
+
+void World::SetCovered(bool covered) {
+    SetPauseReason(_covered, covered);
+}
+
+void World::SetPauseReason(bool& reason, bool applies) {
+    const bool wasPaused = IsPaused();
+    reason = applies;
+    const bool paused = IsPaused();
+    if (paused == wasPaused) return;
     for (Component* component : _root.GetComponentsInChildren<Component>()) {
         if (component->_running) Guarded("A pause handler", [&] { component->OnAppPause(paused); });
     }

@@ -29,7 +29,12 @@ public:
     void Step(double elapsedSeconds);
     /// Tells every running component that the app went to the background or came back.
     void SetPaused(bool paused);
-    bool IsPaused() const { return _paused; }
+    /// The same for something that lies over the game in its own window, such as an ad. Frames go on for its sake, but
+    /// time stands still and only `OnFrameBegin`, destruction and `OnFrameEnd` take place.
+    void SetCovered(bool covered);
+    /// For either reason.
+    bool IsPaused() const { return _inBackground || _covered; }
+    bool IsInBackground() const { return _inBackground; }
 
     /// Adds the objects of "Scenes/<name>" on top of the loaded ones. Throws for a broken scene, and adds nothing.
     Object& LoadScene(const std::string& name);
@@ -70,6 +75,8 @@ private:
     friend class Component;
     friend class MonoSingletonBase;
 
+    void SetPauseReason(bool& reason, bool applies);
+    void RunGame();
     void StartNewComponents();
     void CallScheduled(bool Component::*wanted, void (Component::*hook)());
     void DropIdleComponents();
@@ -81,7 +88,8 @@ private:
     std::vector<Handle<Component>> _scheduled;
     std::vector<Handle<Object>> _doomedObjects;
     std::vector<Handle<Component>> _doomedComponents;
-    bool _paused = false;
+    bool _inBackground = false;
+    bool _covered = false;
 };
 
 }  // namespace Engine
