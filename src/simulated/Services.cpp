@@ -1,9 +1,11 @@
 #include "simulated/Services.h"
 
+#include "simulated/ads/SimulatedNetworks.h"
 #include "simulated/backend/LocalBackend.h"
 #include "simulated/sdk/LocalDevice.h"
 #include "simulated/sdk/LocalReporting.h"
 #include "simulated/sdk/SdkJournal.h"
+#include "simulated/store/SandboxStore.h"
 
 namespace Simulated {
 
@@ -17,6 +19,9 @@ struct Services::StandIns {
     Provided<Platform::Attribution, LocalAttribution> attribution;
     Provided<Platform::Social, LocalSocial> social;
     Provided<Platform::CrashReporter, LocalCrashReporter> crashReporter;
+    SimulatedNetworks ads;
+    Provided<SandboxStore> sandbox;
+    Platform::Provider<Platform::Store> store{sandbox};
 };
 
 Services::Services() : _standIns(std::make_unique<StandIns>()) {}
@@ -26,6 +31,8 @@ Services::~Services() = default;
 void Services::Update() {
     _standIns->device.Update();
     _standIns->attribution.Update();
+    _standIns->ads.simulation.Update();
+    _standIns->sandbox.Update();
 }
 
 }  // namespace Simulated

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ads/AdsMediationService.h"
+#include "ads/purchases/IAPHelper.h"
 #include "backend/client/Client.h"
 #include "backend/config/VoskConfigCache.h"
 #include "backend/network/VoskAPIBaseHelper.h"
@@ -230,7 +231,10 @@ void GameManager::RecordLaunch() {
 }
 
 void GameManager::InitializeIap() {
-    // WIRE: IAPHelper::Instance().InitializeIap(one consumable per remote iap_config.consumable_product_id_list id);
+    const auto& config = VoskClient::VoskConfigCache::Instance().RemoteConfig().iap_config;
+    std::vector<IAPHelper::IapItem> items;
+    for (const std::string& id : config.consumable_product_id_list) items.push_back({.ProductId = id});
+    IAPHelper::Instance().InitializeIap(items);
 }
 
 // Saving and play time

@@ -45,7 +45,7 @@ void SampleAdView::ShowProgress(Platform::TimeSpan left, Platform::TimeSpan leng
     const auto played = static_cast<float>(1 - Platform::ToSeconds(left) / Platform::ToSeconds(length));
     _countdown->SetText(std::to_string(std::chrono::ceil<std::chrono::seconds>(left).count()));
     _progress->SetFillAmount(played);
-    _rays->Transform().SetRotation(played * RaysTurn);
+    _rays->Transform().SetLocalRotation(played * RaysTurn);
 }
 
 void SampleAdView::OnCreate() {

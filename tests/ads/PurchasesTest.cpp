@@ -1,0 +1,103 @@
+#include <nlohmann/json.hpp>
+
+#include "ads/purchases/IAPHelper.h"
+#include "foundation/records/UserData.h"
+#include "foundation/startup/GameManager.h"
+#include "platform/storage/Files.h"
+#include "simulated/store/SandboxStore.h"
+#include "support/game/Game.h"
+
+namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Simulated::SandboxStore;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+SandboxStore& Sandbox() {
+    return Platform::Use<SandboxStore>();
+}
+
+class Purchases : public StrictTest {
+protected:
+    Purchases() { game.Wait(1s); }
+
+    static std::string Pack(size_t index) { return Sandbox().Products().at(index).id; }
+
+    /// The handler writes "<tag> paid", "<tag> failed" or "<tag> refused" to `heard`.
+    void Ask(const std::string& productId, const std::string& tag) {
+        Velmora::IAPHelper::Instance().Purchase(productId, [this, tag](bool success, const Platform::Product* product) {
+            heard.push_back(tag + (success ? " paid" : product ? " failed" : " refused"));
+            if (success) receipt = product->receipt;
+        });
+    }
+
+    void Answer(const std::string& button) {
+        game.Tap("PurchaseSheet/Sheet/" + button);
+        game.Wait(1s);
+    }
+
+    Game game{SaveWith().TutorialsDone()};
+    std::vector<std::string> heard;
+    std::string receipt;
+};
+
+TEST_F(Purchases, OneRunsAtATimeAndEachHandlerHearsItsOwnResult) {
+    Ask("no such pack", "unknown");
+    Ask(Pack(0), "first");
+    Ask(Pack(1), "second");
+    game.Step();
+    EXPECT_THAT(game.TextOf("PurchaseSheet/Sheet/Note"), testing::HasSubstr("No money is charged"));
+    Answer("Cancel");
+    Ask(Pack(1), "third");
+    Answer("Confirm");
+    EXPECT_THAT(heard, ElementsAre("unknown refused", "second refused", "first failed", "third paid"));
+    EXPECT_EQ(Sandbox().UnfinishedCount(), 0u);
+}
+
+TEST_F(Purchases, ADeferredPurchaseBlocksNoOtherAndKeepsItsHandler) {
+    Sandbox().SetDeferring(true);
+    Ask(Pack(0), "deferred");
+    Answer("Confirm");
+    Ask(Pack(1), "next");
+    Sandbox().SetDeferring(false);
+    game.Wait(1s);
+    Ask(Pack(2), "meanwhile");
+    Answer("Confirm");
+    EXPECT_THAT(heard, ElementsAre("deferred paid", "meanwhile refused", "next paid"));
+}
+
+TEST_F(Purchases, TheStoreIsToldOnlyOnceTheSaveIsWritten) {
+    AllowLog("the disk is full");
+    std::atomic<bool> isFull = true;
+    Platform::Files::Monitor monitor{[&isFull](Platform::Files::Step, const std::string& path) {
+        if (isFull && path.find("local_user_data") != std::string::npos) {
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "the disk is full");
+        }
+    }};
+    const Platform::Provider<Platform::Files::Monitor> provider(monitor);
+
+    Ask(Pack(0), "pack");
+    Answer("Confirm");
+    EXPECT_THAT(heard, ElementsAre("pack paid"));
+    EXPECT_EQ(Sandbox().UnfinishedCount(), 1u);
+    isFull = false;
+    game.Wait(4s);
+    EXPECT_EQ(Sandbox().UnfinishedCount(), 0u);
+}
+
+TEST_F(Purchases, NoReceiptOrTokenReachesTheLog) {
+    Platform::Log::SetFilter(Platform::Log::Level::Info);
+    Ask(Pack(0), "pack");
+    Answer("Confirm");
+    ASSERT_TRUE(Logged("Receipt is valid"));
+
+    const auto payload = nlohmann::json::parse(nlohmann::json::parse(receipt)["Payload"].get<std::string>());
+    const auto order = nlohmann::json::parse(payload["json"].get<std::string>());
+    EXPECT_FALSE(Logged(payload["signature"].get<std::string>()));
+    EXPECT_FALSE(Logged(order["purchaseToken"].get<std::string>()));
+}
+
+}  // namespace
+}  // namespace Testing
