@@ -1,7 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/purchases/IAPHelper.h"
-#include "foundation/records/UserData.h"
+#include "economy/BusinessService.h"
+#include "economy/shop/Shop.h"
 #include "foundation/startup/GameManager.h"
 #include "platform/storage/Files.h"
 #include "simulated/store/SandboxStore.h"
@@ -13,10 +14,17 @@ namespace {
 using namespace std::chrono_literals;
 using Simulated::SandboxStore;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 SandboxStore& Sandbox() {
     return Platform::Use<SandboxStore>();
+}
+
+Velmora::Shop& TheShop() {
+    return Velmora::BusinessService::Instance().GetShop();
+}
+
+int Diamonds() {
+    return Velmora::Player().Coins();
 }
 
 class Purchases : public StrictTest {
@@ -38,7 +46,20 @@ protected:
         game.Wait(1s);
     }
 
-    Game game{SaveWith().TutorialsDone()};
+    /// Pays in the shop, and stops short of the delivery. Answers the diamonds of the pack.
+    int PayFor(size_t index) {
+        const VoskClient::CoinIAP pack = TheShop().CoinIaps().at(index);
+        TheShop().PurchaseCoins(pack, [](bool) {});
+        game.Tap("PurchaseSheet/Sheet/Confirm");
+        return pack.reward_coins;
+    }
+
+    void Restart() {
+        game.Restart();
+        game.Wait(1s);
+    }
+
+    Game game{SaveWith().Diamonds(0).TutorialsDone()};
     std::vector<std::string> heard;
     std::string receipt;
 };
@@ -53,6 +74,41 @@ TEST_F(Purchases, OneRunsAtATimeAndEachHandlerHearsItsOwnResult) {
     Ask(Pack(1), "third");
     Answer("Confirm");
     EXPECT_THAT(heard, ElementsAre("unknown refused", "second refused", "first failed", "third paid"));
+    EXPECT_EQ(Sandbox().UnfinishedCount(), 0u);
+}
+
+TEST_F(Purchases, APackPaidJustBeforeTheEndIsGrantedOnceAtTheNextStart) {
+    const int first = PayFor(0);
+    game.Wait(1s);
+    const int second = PayFor(1);
+    ASSERT_EQ(Diamonds(), first);
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_EQ(Diamonds(), first + second);
+        EXPECT_EQ(Sandbox().UnfinishedCount(), 0u);
+    }
+}
+
+TEST_F(Purchases, AForgedReceiptGrantsNothing) {
+    const std::string path = game.DataPath() + "/" + SandboxStore::FileName;
+    const std::string cheap = Pack(0);
+    const std::string dear = Pack(5);
+    const auto claimDearPack = [&](bool alsoInReceipt) {
+        PayFor(0);
+        auto account = nlohmann::json::parse(Platform::Files::Read(path));
+        auto& purchase = account["unfinished"][0];
+        purchase["productId"] = dear;
+        std::string text = purchase["receipt"];
+        if (alsoInReceipt) purchase["receipt"] = text.replace(text.find(cheap), cheap.size(), dear);
+        Platform::Files::Replace(path, account.dump());
+        Restart();
+    };
+
+    ExpectLog("Invalid receipt, not unlocking content. its signature is wrong");
+    claimDearPack(true);
+    ExpectLog("Invalid receipt, not unlocking content. it is for another product");
+    claimDearPack(false);
+    EXPECT_EQ(Diamonds(), 0);
     EXPECT_EQ(Sandbox().UnfinishedCount(), 0u);
 }
 
