@@ -33,9 +33,10 @@ void AdsMediationService::Initialize() {
 
     VoskVideoAdHelper& videos = VoskVideoAdHelper::Instance();
     const auto calling = [this](auto handler) {
-        return Engine::WhileAlive(*this, [this, handler](AdPlatform platform, std::string_view, const auto&... details) {
-            (this->*handler)(platform, details...);
-        });
+        return Engine::WhileAlive(*this,
+                                  [this, handler](AdPlatform platform, std::string_view, const auto&... details) {
+                                      (this->*handler)(platform, details...);
+                                  });
     };
     videos.SetVideoWillPlayHandler(calling(&AdsMediationService::VideoWillPlayHandler));
     videos.SetVideoDidFinishHandler(calling(&AdsMediationService::VideoDidFinishHandler));
@@ -95,9 +96,14 @@ void AdsMediationService::Dismiss(std::shared_ptr<Show> show, bool hasReward) {
     const std::string platformName(NameOf(show->ad->platform));
     const std::string& placementId = show->ad->placementId;
     if (show->listener.OnAdDismiss) {
-        Engine::Guarded("A video's listener", [&] { show->listener.OnAdDismiss(platformName, placementId, hasReward); });
+        Engine::Guarded("A video's listener",
+                        [&] { show->listener.OnAdDismiss(platformName, placementId, hasReward); });
     }
-    KorbEventTrackHelper::Get("complete_video").AdPlace(show->place).AdInfo(platformName, placementId).HasReward(hasReward).Send();
+    KorbEventTrackHelper::Get("complete_video")
+        .AdPlace(show->place)
+        .AdInfo(platformName, placementId)
+        .HasReward(hasReward)
+        .Send();
     if (_curShow == show) _curShow.reset();
 }
 

@@ -114,7 +114,8 @@ std::string NewPrivateKey() {
 std::string PublicKeyOf(std::string_view privateKey) {
     std::string key(SigningKeySize, '\0');
     std::size_t size = key.size();
-    EVP_PKEY_get_raw_public_key(ReadSigningKey(privateKey, EVP_PKEY_new_raw_private_key).get(), WritableBytes(key), &size);
+    EVP_PKEY_get_raw_public_key(ReadSigningKey(privateKey, EVP_PKEY_new_raw_private_key).get(), WritableBytes(key),
+                                &size);
     return key;
 }
 
@@ -123,7 +124,8 @@ std::string Sign(std::string_view message, std::string_view privateKey) {
     const DigestContext context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     std::string signature(SignatureSize, '\0');
     std::size_t size = signature.size();
-    const bool succeeded = context && EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+    const bool succeeded =
+        context && EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
         EVP_DigestSign(context.get(), WritableBytes(signature), &size, Bytes(message), message.size()) == 1;
     if (!succeeded) throw std::runtime_error("the data cannot be signed");
     return signature;

@@ -85,9 +85,10 @@ TEST_P(EveryAdapter, PaysOnceForEachVideoWhileTheSdkThreadRunsBesideTheFrame) {
 
 TEST_P(EveryAdapter, ShowsAnInterstitialThatCountsAsRewardedEvenWhenSkipped) {
     auto& interstitials = VoskInterstitialHelper::Instance();
-    interstitials.SetInterstitialDidFinishHandler([this](AdPlatform, std::string_view, const std::string& id, bool reward) {
-        heard.push_back((reward ? "paid " : "unpaid ") + id);
-    });
+    interstitials.SetInterstitialDidFinishHandler(
+        [this](AdPlatform, std::string_view, const std::string& id, bool reward) {
+            heard.push_back((reward ? "paid " : "unpaid ") + id);
+        });
     const auto videoUpdates = Ads().OnVideoStatusUpdating.Subscribe([](bool) { ADD_FAILURE(); });
     interstitials.StartWithConfigure(ModelOf(Placements("interstitial")));
     WaitForLoads();
@@ -167,7 +168,8 @@ public:
     void Initialize() override {}
     void AddTestDevice(const std::string&) override {}
     void SetChildDirected(bool) override {}
-    std::unique_ptr<Ad> CreateAd(Platform::AdKind, const std::string& id, const std::string&, Callbacks callbacks) override {
+    std::unique_ptr<Ad> CreateAd(Platform::AdKind, const std::string& id, const std::string&,
+                                 Callbacks callbacks) override {
         lastId = id;
         ads.push_back(std::move(callbacks));
         return std::make_unique<InertAd>();

@@ -179,7 +179,8 @@ TEST_F(Mediation, AWatchedVideoIsTrackedWithItsPlace) {
                 Contains(HasSubstr("watch_video_by_AdsPosition main=DoubleCash")));
     std::string sent;
     for (const auto& event : Platform::Use<Simulated::LocalBackend>().RecentEvents()) sent += event.json;
-    for (const char* text : {"watch_video", "complete_video", "video_imp", "mediation_fill", "[admob-~12345],", "has reward"}) {
+    for (const char* text :
+         {"watch_video", "complete_video", "video_imp", "mediation_fill", "[admob-~12345],", "has reward"}) {
         EXPECT_THAT(sent, HasSubstr(text));
     }
 }
@@ -248,7 +249,8 @@ TEST_F(Mediation, TheDispatcherRunsEachThreadsActionsInOrderAndOutsideItsLock) {
 
     ExpectLog("broken report");
     Dispatcher::Enqueue([] { throw std::runtime_error("broken report"); });
-    Dispatcher::Enqueue([this] { std::jthread([this] { Dispatcher::Enqueue([this] { heard.push_back("inner"); }); }); });
+    Dispatcher::Enqueue(
+        [this] { std::jthread([this] { Dispatcher::Enqueue([this] { heard.push_back("inner"); }); }); });
     Step();
     EXPECT_THAT(heard, ElementsAre("inner"));
     for (const std::vector<int>& list : arrived) {

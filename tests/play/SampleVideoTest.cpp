@@ -13,7 +13,8 @@ TEST_F(Play, ASampleVideoPausesTheGameAndPaysOnlyWhenWatchedToItsEnd) {
     std::vector<bool> rewards;
     const auto startVideo = [&] {
         game.WaitUntil("a video", [&] { return ads.CanShowVideoAd("Test"); });
-        ads.ShowVideo("Test", {.OnAdDismiss = [&](const auto&, const auto&, bool reward) { rewards.push_back(reward); }});
+        ads.ShowVideo("Test",
+                      {.OnAdDismiss = [&](const auto&, const auto&, bool reward) { rewards.push_back(reward); }});
         game.Wait(500ms);
     };
 

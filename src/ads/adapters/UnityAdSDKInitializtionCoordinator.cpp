@@ -6,11 +6,13 @@
 
 namespace VoskUnityAdsHelper {
 
-void UnityAdSDKInitializtionCoordinator::AddApplicationPauseHandler(Engine::Tracked& owner, std::function<void(bool)> handler) {
+void UnityAdSDKInitializtionCoordinator::AddApplicationPauseHandler(Engine::Tracked& owner,
+                                                                    std::function<void(bool)> handler) {
     _appPauseHandlers.Subscribe(owner, std::move(handler));
 }
 
-void UnityAdSDKInitializtionCoordinator::AddApplovinEventsObserver(Engine::Tracked& owner, std::function<void(const std::string&)> observer) {
+void UnityAdSDKInitializtionCoordinator::AddApplovinEventsObserver(Engine::Tracked& owner,
+                                                                   std::function<void(const std::string&)> observer) {
     _applovinObservers.Subscribe(owner, std::move(observer));
 }
 

@@ -80,12 +80,13 @@ std::unique_ptr<VoskAdAdmobTurk::HeldAd> VoskAdAdmobTurk::CreateAd(const AdItem&
             (this->*method)(Ad(ad.adFormat, isVideo ? _lastRewardVideoAdUnitId : ad.placementId), details...);
         });
     };
-    held->object = Sdk().CreateAd(KindOf(ad.adFormat), {.loaded = calling(&VoskAdAdmobTurk::OnLoaded),
-         .failedToLoad = calling(&VoskAdAdmobTurk::OnFailedToLoad),
-         .opening = calling(&VoskAdAdmobTurk::ReportStart),
-         .rewarded = calling(&VoskAdAdmobTurk::OnRewarded),
-         .closed = calling(&VoskAdAdmobTurk::OnClosed),
-         .leavingApplication = calling(&VoskAdAdmobTurk::OnLeavingApplication)});
+    held->object =
+        Sdk().CreateAd(KindOf(ad.adFormat), {.loaded = calling(&VoskAdAdmobTurk::OnLoaded),
+                                             .failedToLoad = calling(&VoskAdAdmobTurk::OnFailedToLoad),
+                                             .opening = calling(&VoskAdAdmobTurk::ReportStart),
+                                             .rewarded = calling(&VoskAdAdmobTurk::OnRewarded),
+                                             .closed = calling(&VoskAdAdmobTurk::OnClosed),
+                                             .leavingApplication = calling(&VoskAdAdmobTurk::OnLeavingApplication)});
     return held;
 }
 

@@ -76,7 +76,8 @@ bool VoskAdFacebookTurk::CanShow(const AdItem& ad) {
     if (ad.adFormat != AdFormat::video || Held(ad).object->IsValid()) return true;
 
     DebugEventLogManager::Instance().LogDebugInfo(
-        ad.adFormat, fmt::format("cannot play facebook {}, because it is not valid", SdkIdOf(ad, IsDevelopmentBuild())));
+        ad.adFormat,
+        fmt::format("cannot play facebook {}, because it is not valid", SdkIdOf(ad, IsDevelopmentBuild())));
     _ads[ad.adFormat].Remove(ad.placementId);
     return false;
 }

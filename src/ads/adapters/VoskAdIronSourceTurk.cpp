@@ -58,13 +58,14 @@ void VoskAdIronSourceTurk::Subscribe(AdFormat format) {
         });
     };
     const auto reward = [this](const std::string& /*id*/) { _hasRewardedVideoReceivedReward = true; };
-    Sdk().Subscribe(KindOf(format), {.loaded = calling(&VoskAdIronSourceTurk::OnLoaded, this),
-         .loadFailed = calling(&VoskAdIronSourceTurk::OnLoadFailed, this),
-         .opened = calling(&VoskAdIronSourceTurk::ReportStart, this),
-         .showFailed = calling(&IVoskMonetizationAdsManager::monetizationAdsWillStart, &Manager()),
-         .clicked = calling(&IVoskMonetizationAdsManager::monetizationAdsDidClick, &Manager()),
-         .rewarded = OnMainThread(*this, reward),
-         .closed = calling(&VoskAdIronSourceTurk::ReportCloseAfterReward, this)});
+    Sdk().Subscribe(KindOf(format),
+                    {.loaded = calling(&VoskAdIronSourceTurk::OnLoaded, this),
+                     .loadFailed = calling(&VoskAdIronSourceTurk::OnLoadFailed, this),
+                     .opened = calling(&VoskAdIronSourceTurk::ReportStart, this),
+                     .showFailed = calling(&IVoskMonetizationAdsManager::monetizationAdsWillStart, &Manager()),
+                     .clicked = calling(&IVoskMonetizationAdsManager::monetizationAdsDidClick, &Manager()),
+                     .rewarded = OnMainThread(*this, reward),
+                     .closed = calling(&VoskAdIronSourceTurk::ReportCloseAfterReward, this)});
 }
 
 void VoskAdIronSourceTurk::OnLoaded(const AdItem& ad) {

@@ -18,8 +18,9 @@ UnitySdk& Sdk() {
 
 void VoskAdUnityTurk::Init(AdFormat /*format*/, const SdkConfig& config) {
     if (IsPlatformInitialized() || config.app_id.empty() || !Sdk().IsSupported()) return;
-    Sdk().Subscribe({.ready = OnMainThread(*this, std::bind_front(&VoskAdUnityTurk::OnContentReady, this)),
-                     .stateChanged = OnMainThread(*this, std::bind_front(&VoskAdUnityTurk::OnContentStateChanged, this))});
+    Sdk().Subscribe(
+        {.ready = OnMainThread(*this, std::bind_front(&VoskAdUnityTurk::OnContentReady, this)),
+         .stateChanged = OnMainThread(*this, std::bind_front(&VoskAdUnityTurk::OnContentStateChanged, this))});
     Sdk().SetMetaData("gdpr", "consent", "true");
     Sdk().Initialize(config.app_id, false);
     OnPlatformInitialized();

@@ -19,7 +19,8 @@ std::string_view TitleOf(AdFormat format) {
 
 }  // namespace
 
-void VoskZuDove::InitMonetizationAds(AdFormat format, const SdkConfig& config, const std::vector<std::string>& placementIds) {
+void VoskZuDove::InitMonetizationAds(AdFormat format, const SdkConfig& config,
+                                     const std::vector<std::string>& placementIds) {
     const bool isFirst = !HasConfigPlatform(format);
     Format& configured = _formats[format];
     configured.config = config;
@@ -27,7 +28,8 @@ void VoskZuDove::InitMonetizationAds(AdFormat format, const SdkConfig& config, c
     if (!isFirst || format == AdFormat::native) return;
 
     if (Serves(format)) return Init(format, config);
-    Platform::Log::Error("{} {} is not integrated!!! If you intend it, just ignore this error log", NameOf(_platform), TitleOf(format));
+    Platform::Log::Error("{} {} is not integrated!!! If you intend it, just ignore this error log", NameOf(_platform),
+                         TitleOf(format));
 }
 
 bool VoskZuDove::CanExplicitLoadMonetizationAds(AdFormat format, const std::string& id) const {

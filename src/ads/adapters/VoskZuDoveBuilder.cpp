@@ -45,7 +45,8 @@ VoskZuDove* VoskZuDoveBuilder::GetZuDove(AdPlatform platform) const {
     return nullptr;
 }
 
-void VoskZuDoveBuilder::PrepareTurks(AdFormat format, const MediationModel& model, IVoskMonetizationAdsManager& manager) {
+void VoskZuDoveBuilder::PrepareTurks(AdFormat format, const MediationModel& model,
+                                     IVoskMonetizationAdsManager& manager) {
     if (!model.SDKs) return;
     for (const auto& turk : _turks) {
         const SdkConfig* config = model.SDKs->GetSDKConfig(turk->GetPlatform());

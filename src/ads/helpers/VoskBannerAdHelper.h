@@ -20,10 +20,18 @@ public:
     Engine::Subscription AddBannerStatusUpdatingObserver(VoskMonetizationAdsStatusDidUpdateHandler observer) {
         return _statusUpdateDelegate.Subscribe(std::move(observer));
     }
-    void SetBannerWillPlayHandler(VoskMonetizationAdsWillPlayHandler handler) { _willPlayDelegate = std::move(handler); }
-    void SetBannerDidImpressionHandler(VoskMonetizationAdsDidImpressionHandler handler) { _didImpressionDelegate = std::move(handler); }
-    void SetBannerDidClickHandler(VoskMonetizationAdsDidClickHandler handler) { _didClickDelegate = std::move(handler); }
-    void SetBannerDidFinishHandler(VoskMonetizationAdsDidFinishHandler handler) { _didFinishDelegate = std::move(handler); }
+    void SetBannerWillPlayHandler(VoskMonetizationAdsWillPlayHandler handler) {
+        _willPlayDelegate = std::move(handler);
+    }
+    void SetBannerDidImpressionHandler(VoskMonetizationAdsDidImpressionHandler handler) {
+        _didImpressionDelegate = std::move(handler);
+    }
+    void SetBannerDidClickHandler(VoskMonetizationAdsDidClickHandler handler) {
+        _didClickDelegate = std::move(handler);
+    }
+    void SetBannerDidFinishHandler(VoskMonetizationAdsDidFinishHandler handler) {
+        _didFinishDelegate = std::move(handler);
+    }
 };
 
 }  // namespace VoskUnityAdsHelper

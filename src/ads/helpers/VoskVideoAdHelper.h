@@ -18,9 +18,13 @@ public:
         return _statusUpdateDelegate.Subscribe(std::move(observer));
     }
     void SetVideoWillPlayHandler(VoskMonetizationAdsWillPlayHandler handler) { _willPlayDelegate = std::move(handler); }
-    void SetVideoDidImpressionHandler(VoskMonetizationAdsDidImpressionHandler handler) { _didImpressionDelegate = std::move(handler); }
+    void SetVideoDidImpressionHandler(VoskMonetizationAdsDidImpressionHandler handler) {
+        _didImpressionDelegate = std::move(handler);
+    }
     void SetVideoDidClickHandler(VoskMonetizationAdsDidClickHandler handler) { _didClickDelegate = std::move(handler); }
-    void SetVideoDidFinishHandler(VoskMonetizationAdsDidFinishHandler handler) { _didFinishDelegate = std::move(handler); }
+    void SetVideoDidFinishHandler(VoskMonetizationAdsDidFinishHandler handler) {
+        _didFinishDelegate = std::move(handler);
+    }
 };
 
 }  // namespace VoskUnityAdsHelper

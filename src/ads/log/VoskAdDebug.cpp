@@ -47,8 +47,9 @@ void LogHard(std::string_view message) {
 }
 
 void Log(AdPlatform platform, std::string_view message) {
-    Write(Level::Info, AdFormat::video,
-          fmt::format("<color=#9455D3>[PlatformAbout]</color>【VoskAdLog:{}: Platform】: {}", NameOf(platform), message));
+    Write(
+        Level::Info, AdFormat::video,
+        fmt::format("<color=#9455D3>[PlatformAbout]</color>【VoskAdLog:{}: Platform】: {}", NameOf(platform), message));
 }
 
 void LogWarning(AdFormat format, AdPlatform platform, std::string_view message) {

@@ -112,7 +112,8 @@ void Close(const AdItem& ad, int order, bool receivedReward) {
 
 void Impression(const AdItem& ad, int order, const std::string& place, bool receivedReward) {
     Internal(InternalEvent::impression, ad, order, {}, receivedReward);
-    if (const auto events = MonetizationEventsOf(ad.adFormat)) Monetization(events->impression, ad, place, receivedReward);
+    if (const auto events = MonetizationEventsOf(ad.adFormat))
+        Monetization(events->impression, ad, place, receivedReward);
 }
 
 void Click(const AdItem& ad, int order, const std::string& place) {

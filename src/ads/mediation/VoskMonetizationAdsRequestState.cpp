@@ -56,8 +56,9 @@ void VoskMonetizationAdsRequestState::OnPlayFailed(const AdItem& ad) {
 }
 
 int VoskMonetizationAdsRequestState::GetCountsWithRequestState(AdFormat format, PlacementIDState state) const {
-    return std::ranges::count_if(
-        _states, [=](const auto& entry) { return entry.first.adFormat == format && entry.second.requestState == state; });
+    return std::ranges::count_if(_states, [=](const auto& entry) {
+        return entry.first.adFormat == format && entry.second.requestState == state;
+    });
 }
 
 int VoskMonetizationAdsRequestState::GetCountsWithPlatformAndState(AdFormat format, AdPlatform platform,

@@ -26,7 +26,8 @@ void VoskNativeAdHelper::DismissStandardBannerAds(const std::string& place) {
     if (_internalManager) _internalManager->DismissStandardBannerAds(place);
 }
 
-void VoskNativeAdHelper::ShowBigWinAds(const std::string& place, const std::string& title, Engine::Vec2 position, Engine::Vec2 size) {
+void VoskNativeAdHelper::ShowBigWinAds(const std::string& place, const std::string& title, Engine::Vec2 position,
+                                       Engine::Vec2 size) {
     if (_internalManager) _internalManager->ShowBigWinAds(place, title, position, size);
 }
 

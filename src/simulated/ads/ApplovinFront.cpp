@@ -7,11 +7,16 @@ using Platform::AdKind;
 
 std::vector<std::string> BannerTexts(AdEvent event) {
     switch (event) {
-        case AdEvent::Loaded: return {"LOADEDBANNER"};
-        case AdEvent::NoFill: return {"LOADBANNERFAILED"};
-        case AdEvent::Started: return {"DISPLAYEDBANNER"};
-        case AdEvent::Clicked: return {"CLICKED"};
-        default: return {"DISPLAYFAILED"};
+        case AdEvent::Loaded:
+            return {"LOADEDBANNER"};
+        case AdEvent::NoFill:
+            return {"LOADBANNERFAILED"};
+        case AdEvent::Started:
+            return {"DISPLAYEDBANNER"};
+        case AdEvent::Clicked:
+            return {"CLICKED"};
+        default:
+            return {"DISPLAYFAILED"};
     }
 }
 
@@ -19,11 +24,16 @@ std::vector<std::string> FullScreenTexts(AdKind kind, AdEvent event) {
     const bool isVideo = kind == AdKind::Video;
     const std::string word = isVideo ? "REWARDED" : "INTER";
     switch (event) {
-        case AdEvent::Loaded: return {"LOADED" + word};
-        case AdEvent::NoFill: return {"LOAD" + word + "FAILED"};
-        case AdEvent::Started: return {"DISPLAYED" + word, "VIDEOBEGAN"};
-        case AdEvent::Clicked: return {"CLICKED"};
-        default: break;
+        case AdEvent::Loaded:
+            return {"LOADED" + word};
+        case AdEvent::NoFill:
+            return {"LOAD" + word + "FAILED"};
+        case AdEvent::Started:
+            return {"DISPLAYED" + word, "VIDEOBEGAN"};
+        case AdEvent::Clicked:
+            return {"CLICKED"};
+        default:
+            break;
     }
     if (!isVideo) return {"VIDEOSTOPPED", "HIDDEN" + word};
     return {"VIDEOSTOPPED", event == AdEvent::Completed ? "REWARDAPPROVED" : "USERCLOSEDEARLY", "HIDDEN" + word};

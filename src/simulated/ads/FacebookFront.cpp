@@ -7,13 +7,22 @@ using Platform::FacebookSdk;
 
 void Report(const FacebookSdk::Callbacks& callbacks, AdEvent event) {
     switch (event) {
-        case AdEvent::Loaded: return callbacks.didLoad();
-        case AdEvent::NoFill: return callbacks.didFailWithError("no fill");
-        case AdEvent::ShowFailed: return callbacks.didFailWithError("the ad could not be shown");
-        case AdEvent::Started: return callbacks.willLogImpression();
-        case AdEvent::Clicked: return callbacks.didClick();
-        case AdEvent::Completed: callbacks.complete(); [[fallthrough]];
-        case AdEvent::ClosedEarly: callbacks.didClose(); return callbacks.activityDestroyed();
+        case AdEvent::Loaded:
+            return callbacks.didLoad();
+        case AdEvent::NoFill:
+            return callbacks.didFailWithError("no fill");
+        case AdEvent::ShowFailed:
+            return callbacks.didFailWithError("the ad could not be shown");
+        case AdEvent::Started:
+            return callbacks.willLogImpression();
+        case AdEvent::Clicked:
+            return callbacks.didClick();
+        case AdEvent::Completed:
+            callbacks.complete();
+            [[fallthrough]];
+        case AdEvent::ClosedEarly:
+            callbacks.didClose();
+            return callbacks.activityDestroyed();
     }
 }
 
@@ -35,8 +44,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FacebookSdk::Ad> FacebookFront::CreateAd(Platform::AdKind kind, const std::string& placementId, const std::string& /*host*/, Callbacks callbacks) {
-    return std::make_unique<SampleAd>(_simulation, AdSlot{AdNetwork::Facebook, kind, placementId}, std::move(callbacks));
+std::unique_ptr<FacebookSdk::Ad> FacebookFront::CreateAd(Platform::AdKind kind, const std::string& placementId,
+                                                         const std::string& /*host*/, Callbacks callbacks) {
+    return std::make_unique<SampleAd>(_simulation, AdSlot{AdNetwork::Facebook, kind, placementId},
+                                      std::move(callbacks));
 }
 
 }  // namespace Simulated

@@ -13,7 +13,8 @@ public:
     void Initialize() override {}
     void AddTestDevice(const std::string& /*deviceId*/) override {}
     void SetChildDirected(bool /*childDirected*/) override {}
-    std::unique_ptr<Ad> CreateAd(Platform::AdKind kind, const std::string& placementId, const std::string& host, Callbacks callbacks) override;
+    std::unique_ptr<Ad> CreateAd(Platform::AdKind kind, const std::string& placementId, const std::string& host,
+                                 Callbacks callbacks) override;
 
 private:
     AdSimulation& _simulation;

@@ -27,7 +27,8 @@ bool UnityFront::IsReady(const std::string& placementId) const {
     return _simulation.IsLoaded(SlotOf(placementId));
 }
 
-bool UnityFront::Show(const std::string& placementId, std::function<void()> started, std::function<void(ShowResult)> finished) {
+bool UnityFront::Show(const std::string& placementId, std::function<void()> started,
+                      std::function<void(ShowResult)> finished) {
     _simulation.Show(SlotOf(placementId), [=, this](AdEvent event) {
         if (event == AdEvent::Clicked) return;
         if (event == AdEvent::Started) return _simulation.CallFromSdkThread(started);
@@ -37,12 +38,14 @@ bool UnityFront::Show(const std::string& placementId, std::function<void()> star
     return true;
 }
 
-void UnityFront::LoadBanner(const std::string& placementId, std::function<void()> loaded, std::function<void(std::string)> failed) {
+void UnityFront::LoadBanner(const std::string& placementId, std::function<void()> loaded,
+                            std::function<void(std::string)> failed) {
     _banner.id = placementId;
     _simulation.Load(_banner, [=](AdEvent event) { event == AdEvent::Loaded ? loaded() : failed("no fill"); });
 }
 
-void UnityFront::ShowBanner(const std::string& /*placementId*/, std::function<void()> shown, std::function<void()> hidden) {
+void UnityFront::ShowBanner(const std::string& /*placementId*/, std::function<void()> shown,
+                            std::function<void()> hidden) {
     _simulation.Show(_banner, [=](AdEvent event) {
         if (event == AdEvent::Started) shown();
         if (event == AdEvent::ShowFailed) hidden();
@@ -51,7 +54,8 @@ void UnityFront::ShowBanner(const std::string& /*placementId*/, std::function<vo
 
 void UnityFront::Fetch(const std::string& placementId) {
     _simulation.Load(SlotOf(placementId), [=, this](AdEvent event) {
-        if (event == AdEvent::Loaded) return _simulation.CallFromSdkThread(_events.ready, placementId, ContentState::Ready);
+        if (event == AdEvent::Loaded)
+            return _simulation.CallFromSdkThread(_events.ready, placementId, ContentState::Ready);
         _simulation.CallFromSdkThread(_events.stateChanged, placementId, ContentState::NoFill);
         _simulation.After(RetryAfterNoFill, [=, this] { Fetch(placementId); });
     });

@@ -16,13 +16,16 @@ public:
 
     bool IsSupported() const override { return true; }
     void Subscribe(ContentEvents events) override { _events = std::move(events); }
-    void SetMetaData(const std::string& /*category*/, const std::string& /*key*/, const std::string& /*value*/) override {}
+    void SetMetaData(const std::string& /*category*/, const std::string& /*key*/,
+                     const std::string& /*value*/) override {}
     void Initialize(const std::string& gameId, bool testMode) override;
     bool IsInitialized() const override { return _isInitialized; }
     bool IsReady(const std::string& placementId) const override;
-    bool Show(const std::string& placementId, std::function<void()> started, std::function<void(ShowResult)> finished) override;
+    bool Show(const std::string& placementId, std::function<void()> started,
+              std::function<void(ShowResult)> finished) override;
     bool IsBannerLoaded() const override { return _simulation.IsLoaded(_banner); }
-    void LoadBanner(const std::string& placementId, std::function<void()> loaded, std::function<void(std::string)> failed) override;
+    void LoadBanner(const std::string& placementId, std::function<void()> loaded,
+                    std::function<void(std::string)> failed) override;
     void ShowBanner(const std::string& placementId, std::function<void()> shown, std::function<void()> hidden) override;
     void DestroyBanner() override { _simulation.Discard(_banner); }
 

@@ -30,12 +30,18 @@ void VungleFront::Play(const std::string& placementId) {
 void VungleFront::Report(const std::string& placementId, AdEvent event) {
     switch (event) {
         case AdEvent::Loaded:
-        case AdEvent::NoFill: return _simulation.CallFromSdkThread(_events.playableChanged, placementId, event == AdEvent::Loaded);
-        case AdEvent::Started: return _simulation.CallFromSdkThread(_events.started, placementId);
-        case AdEvent::Clicked: _wasClicked = true; return;
+        case AdEvent::NoFill:
+            return _simulation.CallFromSdkThread(_events.playableChanged, placementId, event == AdEvent::Loaded);
+        case AdEvent::Started:
+            return _simulation.CallFromSdkThread(_events.started, placementId);
+        case AdEvent::Clicked:
+            _wasClicked = true;
+            return;
         case AdEvent::ShowFailed:
         case AdEvent::ClosedEarly:
-        case AdEvent::Completed: return _simulation.CallFromSdkThread(_events.finished, placementId, Result{event == AdEvent::Completed, _wasClicked});
+        case AdEvent::Completed:
+            return _simulation.CallFromSdkThread(_events.finished, placementId,
+                                                 Result{event == AdEvent::Completed, _wasClicked});
     }
 }
 

@@ -67,11 +67,12 @@ Order OpenSigned(const std::string& receipt, const std::string& publicKey) {
 
 std::string Issue(const std::string& productId, const std::string& transactionId, const std::string& privateKey) {
     const auto now = std::chrono::floor<milliseconds>(Platform::Use<Platform::Clock>().UtcNow());
-    const std::string order = Engine::ToJson(Order{.orderId = transactionId,
-                                                   .packageName = Platform::Use<Platform::AppInfo>().identifier,
-                                                   .productId = productId,
-                                                   .purchaseTime = now.time_since_epoch().count(),
-                                                   .purchaseToken = Cipher::Md5Hex(Cipher::Sign(transactionId, privateKey))});
+    const std::string order =
+        Engine::ToJson(Order{.orderId = transactionId,
+                             .packageName = Platform::Use<Platform::AppInfo>().identifier,
+                             .productId = productId,
+                             .purchaseTime = now.time_since_epoch().count(),
+                             .purchaseToken = Cipher::Md5Hex(Cipher::Sign(transactionId, privateKey))});
     const SignedOrder payload{order, Cipher::EncodeBase64(Cipher::Sign(order, privateKey))};
     return Engine::ToJson(Envelope{"Sandbox", transactionId, Engine::ToJson(payload)});
 }

@@ -98,11 +98,13 @@ void SandboxStore::InitiatePurchase(const std::string& productId) {
 
 void SandboxStore::ConfirmPurchase(const std::string& transactionId) {
     Account account = _account;
-    std::erase_if(account.unfinished, [&](const Purchase& purchase) { return purchase.transactionId == transactionId; });
+    std::erase_if(account.unfinished,
+                  [&](const Purchase& purchase) { return purchase.transactionId == transactionId; });
     SaveAccount(std::move(account));
 }
 
-std::vector<Platform::PurchaseReceipt> SandboxStore::Validate(const std::string& receipt, const std::string& appId) const {
+std::vector<Platform::PurchaseReceipt> SandboxStore::Validate(const std::string& receipt,
+                                                              const std::string& appId) const {
     return {SandboxReceipts::Check(receipt, appId, Cipher::PublicKeyOf(Cipher::DecodeBase64(_account.signingKey)))};
 }
 
@@ -156,7 +158,8 @@ void SandboxStore::Pay(const std::string& productId) {
     const auto now = std::chrono::floor<std::chrono::seconds>(Platform::Use<Platform::Clock>().UtcNow());
     Purchase purchase{productId, fmt::format("SANDBOX.{}.{}", now.time_since_epoch().count(), ++account.purchaseCount)};
     try {
-        purchase.receipt = SandboxReceipts::Issue(productId, purchase.transactionId, Cipher::DecodeBase64(account.signingKey));
+        purchase.receipt =
+            SandboxReceipts::Issue(productId, purchase.transactionId, Cipher::DecodeBase64(account.signingKey));
         account.unfinished.push_back(purchase);
         SaveAccount(std::move(account));
     } catch (const std::runtime_error& error) {

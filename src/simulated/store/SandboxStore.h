@@ -24,7 +24,8 @@ public:
     void ConfirmPurchase(const std::string& transactionId) override;
     void RestoreTransactions(std::function<void()> done) override { _timeline.Soon(std::move(done)); }
     bool SignsReceipts() const override { return true; }
-    std::vector<Platform::PurchaseReceipt> Validate(const std::string& receipt, const std::string& appId) const override;
+    std::vector<Platform::PurchaseReceipt> Validate(const std::string& receipt,
+                                                    const std::string& appId) const override;
 
     /// While this is on, payments wait for approval. Turning it off approves them.
     void SetDeferring(bool deferring);
