@@ -1,6 +1,6 @@
 #include "ads/AdsTest.h"
 
-#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "ads/config/VoskMonetizationAdsConfigConvert.h"
 #include "backend/config/VoskConfigCache.h"

@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "ads/AdsTest.h"
 #include "ads/config/VoskMonetizationAdsConfigConvert.h"
 #include "ads/utilities/VoskUnityAdsMainThreadDispatcher.h"

@@ -11,6 +11,14 @@
 namespace Engine {
 namespace {
 
+std::optional<Color> ParseTagColor(std::string_view value) {
+    if (value == "White") return Color{1, 1, 1, 1};
+    if (value == "Red") return Color{1, 0.35F, 0.3F, 1};
+    if (value == "Green") return Color{0.5F, 0.9F, 0.3F, 1};
+    if (value == "Blue") return Color{0.35F, 0.7F, 1, 1};
+    return ParseColor(value);
+}
+
 constexpr size_t MaxTagLength = 32;
 constexpr float MaxLength = 10000;
 
@@ -109,7 +117,7 @@ private:
         if (equals == std::string_view::npos) return false;
         const std::string_view name = tag.substr(0, equals);
         const std::string_view value = tag.substr(equals + 1);
-        if (name == "color") return _colors.Open(ParseColor(value));
+        if (name == "color") return _colors.Open(ParseTagColor(value));
         if (name == "size") return _sizes.Open(ParseSize(value));
         if (name == "voffset") return _rises.Open(ParseLength(value));
         if (name == "space") return AddGap(value);
