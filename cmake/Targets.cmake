@@ -9,9 +9,17 @@ set(ORLAMUND_PRECOMPILED_HEADERS
     <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
     <fmt/core.h> <glm/glm.hpp>)
 add_compile_definitions(_REENTRANT) # SDL defines it, and a precompiled header has to agree with its users.
-add_library(precompiled OBJECT "${ORLAMUND_EMPTY_SOURCE}")
-target_link_libraries(precompiled PRIVATE fmt::fmt)
-target_precompile_headers(precompiled PRIVATE ${ORLAMUND_PRECOMPILED_HEADERS})
+
+# orlamund_precompiled(<name> <header>...) makes a target whose precompiled header the others reuse. No two builds of one
+# are the same bytes, so ccache is given the list of headers to hash in its place.
+function(orlamund_precompiled name)
+    add_library(${name} OBJECT "${ORLAMUND_EMPTY_SOURCE}")
+    target_link_libraries(${name} PRIVATE fmt::fmt)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    file(CONFIGURE OUTPUT "CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum" CONTENT "${ARGN} ${fmt_VERSION} ${glm_VERSION}")
+endfunction()
+
+orlamund_precompiled(precompiled ${ORLAMUND_PRECOMPILED_HEADERS})
 
 # orlamund_sources(<variable> <folder or file>... [EXCEPT <folder or file>...]) lists the .cpp files found there.
 function(orlamund_sources variable)

@@ -3,9 +3,8 @@ find_package(GTest REQUIRED)
 
 set(ORLAMUND_TEST_FILES "" CACHE STRING "A regular expression: only the test files whose path it matches are built")
 
-add_library(precompiled_tests OBJECT "${ORLAMUND_EMPTY_SOURCE}")
-target_link_libraries(precompiled_tests PRIVATE fmt::fmt GTest::gmock)
-target_precompile_headers(precompiled_tests PRIVATE ${ORLAMUND_PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+orlamund_precompiled(precompiled_tests ${ORLAMUND_PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
 
 # The harness has the same layers as the code: tests/support/, then its engine/ and game/ folders.
 orlamund_sources(sources tests/support EXCEPT tests/support/engine tests/support/game)
