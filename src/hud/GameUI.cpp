@@ -1,6 +1,7 @@
 #include "hud/GameUI.h"
 
 #include "ads/AdsMediationService.h"
+#include "dialogs/prestige/UIBribeSuccessDialog.h"
 #include "economy/BusinessService.h"
 #include "foundation/records/UserData.h"
 #include "ui/audio/AudioService.h"
@@ -100,7 +101,8 @@ Routine GameUI::DelayRebuildHandle() {
 
 Routine GameUI::ClaimRebuildScreens() {
     co_await RebuildScreens();
-    // WIRE: open UIBribeSuccessDialog with BusinessService::Instance().GetAngel().
+    UIManager::Instance().ShowDialogSync<UIBribeSuccessDialog>(DialogID_UIBribeSuccessDialog,
+                                                               &BusinessService::Instance().GetAngel());
 }
 
 }  // namespace Velmora
