@@ -5,6 +5,8 @@
 #include "economy/BusinessService.h"
 #include "economy/shop/Shop.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "platform/Service.h"
+#include "simulated/store/SandboxStore.h"
 #include "support/game/Game.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/loot/CurrencyOffsetService.h"
@@ -21,6 +23,8 @@ using VoskClient::VoskRemoteConfig;
 
 constexpr char Confirm[] = "UINotificationDialog/Content/Confirm";
 constexpr char Collect[] = "UIRewardDisplayDialog/Content/Collect";
+constexpr char BuyHandful[] = "_diamondHandful of Gems/Buy";
+constexpr char Pay[] = "PurchaseSheet/Sheet/Confirm";
 constexpr char BuyExpress[] = "UICashExpressDialog/Content/Offer/Buy";
 
 SaveWith Shopper(int diamonds) {
@@ -54,6 +58,45 @@ bool SaysNotEnough() {
 
 int ShownDiamonds() {
     return CurrencyOffsetService::Instance().DisplayedCoins();
+}
+
+TEST_F(Play, AGemPackIsPaidInTheStoreAndFliesToTheCounter) {
+    Game game(Shopper(7));
+    const int gems = TheShop().CoinIaps().at(1).reward_coins;
+    OpenShop(game);
+    game.Drag("UIShopDialog/Content/Offers", {0, 600});
+    game.Wait(1s);
+    game.Tap(BuyHandful);
+    game.Tap("PurchaseSheet/Sheet/Cancel");
+    game.Wait(500ms);
+    EXPECT_EQ(Player().Coins(), 7);
+    EXPECT_FALSE(game.IsOpen(DialogID_UIRewardDisplayDialog));
+
+    game.Tap(BuyHandful);
+    game.TapAt(BuyHandful);
+    game.Tap(Pay);
+    game.Tap(Collect);
+    EXPECT_EQ(Player().Coins(), 7 + gems);
+    game.Wait(1500ms);
+    EXPECT_EQ(ShownDiamonds(), 7 + gems);
+    EXPECT_FALSE(game.IsOpen(DialogID_UIRewardDisplayDialog));
+}
+
+TEST_F(Play, AGemPackApprovedAfterTheShopHasClosedArrivesOnce) {
+    Game game(Shopper(0));
+    auto& store = dynamic_cast<Simulated::SandboxStore&>(Platform::Use<Platform::Store>());
+    store.SetDeferring(true);
+    OpenShop(game);
+    UIManager::Instance().GetDialog<UIShopDialog>()->ScrollToCoin();
+    game.Tap(BuyHandful);
+    game.Tap(Pay);
+    game.Tap("UIShopDialog/Content/Close");
+    game.Step();
+
+    store.SetDeferring(false);
+    game.Tap(Collect);
+    game.Wait(1500ms);
+    EXPECT_EQ(ShownDiamonds(), TheShop().CoinIaps().at(1).reward_coins);
 }
 
 TEST_F(Play, ATimeSkipPaysItsDaysOfProfitOnce) {
