@@ -13,6 +13,8 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/tween/Tweens.h"
+#include "hud/bars/BonusBar.h"
+#include "hud/bars/DiamondBar.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/layout/MiniLayoutGroup.h"
 #include "ui/layout/ScrollViewAutoScroll.h"
@@ -64,10 +66,12 @@ void UIShopDialog::Describe(Engine::Fields& fields) {
     fields.Required("root", _root);
     fields.Required("autoScroll", _autoScroll);
     fields.Required("notEnoughMsg", _notEnoughMsg);
+    fields.Required("diamondBar", _diamondBar);
+    fields.Required("bonusBar", _bonusBar);
 }
 
 void UIShopDialog::Setup() {
-    // WIRE: _diamondBar->RegisterLootTarget();
+    _diamondBar->RegisterLootTarget();
 }
 
 void UIShopDialog::ShowNotEnoughMsg() {
@@ -84,14 +88,17 @@ void UIShopDialog::OnInit() {
     LoadBonus();
     LoadDiamondIAP();
     _root->ReComposition();
-    // WIRE: InitMenuBar of _diamondBar and _bonusBar.
+    _diamondBar->InitMenuBar();
+    _bonusBar->InitMenuBar();
     TrackService::Instance().LogEvent("open_shop");
     KorbEventTrackHelper::Get("open_shop").Send();
     _autoScroll->ReScrollViewToTopImmediately();
 }
 
 void UIShopDialog::OnRecycle() {
-    // WIRE: OnRecycle of _diamondBar and _bonusBar; _diamondBar->UnRegisterLootTarget();
+    _diamondBar->OnRecycle();
+    _bonusBar->OnRecycle();
+    _diamondBar->UnRegisterLootTarget();
     _animSequence.Kill();
 }
 

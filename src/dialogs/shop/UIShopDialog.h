@@ -13,6 +13,8 @@ class CanvasGroup;
 
 namespace Velmora {
 
+class BonusBar;
+class DiamondBar;
 class MiniVerticalLayoutGroup;
 class ScrollViewAutoScroll;
 class ShopItemViewModel;
@@ -54,7 +56,8 @@ private:
     Engine::Handle<MiniVerticalLayoutGroup> _root;
     Engine::Handle<ScrollViewAutoScroll> _autoScroll;
     Engine::Handle<Engine::CanvasGroup> _notEnoughMsg;
-    // WIRE: Handle<DiamondBar> _diamondBar and Handle<BonusBar> _bonusBar, on the template's header.
+    Engine::Handle<DiamondBar> _diamondBar;
+    Engine::Handle<BonusBar> _bonusBar;
 
     Engine::Handle<Engine::Object> _firstBonusItem;
     Engine::Handle<Engine::Object> _firstCoinItem;
