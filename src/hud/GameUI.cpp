@@ -4,6 +4,7 @@
 #include "dialogs/prestige/UIBribeSuccessDialog.h"
 #include "economy/BusinessService.h"
 #include "foundation/records/UserData.h"
+#include "hud/HUDDialog.h"
 #include "ui/audio/AudioService.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/loot/CurrencyOffsetService.h"
@@ -37,7 +38,7 @@ void GameUI::RegisterEvents() {
 Routine GameUI::RebuildScreens() {
     const Engine::Handle<DialogBase> built = UIManager::Instance().ShowDialogSync(DialogID_UIPlayScreenDialog);
     _playScreen = built;
-    // WIRE: UIManager::Instance().ShowDialogSync<HUDDialog>(DialogID_HUDDialog).Setup();
+    UIManager::Instance().ShowDialogSync<HUDDialog>(DialogID_HUDDialog).Setup();
     AudioService::Instance().PlayBackgroundMusic(ViewSettings().GetAudioSetting().mainBGM, 1);
     CheckWelcomeBack(BusinessService::Instance().GetAwayReward());
     co_await CheckGameBeginStory();

@@ -17,8 +17,11 @@
 #include "hud/buttons/UpgradeButton.h"
 #include "hud/milestone/BreakpointUnlockView.h"
 #include "hud/play/UIPlayScreenDialog.h"
+#include "hud/side/TemporarySideButton.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/services/GildViewService.h"
+#include "ui/settings/PrefabSetting.h"
+#include "ui/settings/UIConfigService.h"
 
 namespace Velmora {
 namespace {
@@ -94,7 +97,18 @@ void HUDDialog::SetupBottomButtons() {
 }
 
 void HUDDialog::SetupSideButtons() {
-    // WIRE: each of SideButtonsPrefabs below _sideButtonParent; "space" ahead of the first TemporarySideButton.
+    bool hasSpacer = false;
+    for (const Engine::Prefab& prefab : ViewSettings().GetPrefabSetting().SideButtonsPrefabs) {
+        // The layout's spacing around an empty object sets the offers apart from the buttons that stay.
+        if (!hasSpacer && prefab.Prototype().GetComponent<TemporarySideButton>()) {
+            _sideButtonParent->CreateChild("space");
+            hasSpacer = true;
+        }
+        auto& button = prefab.Instantiate<SideButton>(*_sideButtonParent);
+        button.Initialized();
+        button.RegisterEvents();
+        _sideButtons.emplace_back(button);
+    }
 }
 
 void HUDDialog::OnRecycle() {
@@ -105,7 +119,10 @@ void HUDDialog::OnRecycle() {
     _maintaskBar->OnRecycle();
     _claimButton->OnRecycle();
     _bonusBar->OnRecycle();
-    // WIRE: UnRegisterEvents() and OnRecycle() of each of _sideButtons.
+    for (const auto& button : _sideButtons) {
+        button->UnRegisterEvents();
+        button->OnRecycle();
+    }
     _gildBackBtn->UnRegisterEvents();
     _gildCoinBar->OnRecycle();
     StopListening();
@@ -114,12 +131,10 @@ void HUDDialog::OnRecycle() {
 void HUDDialog::OnEnable() {
     _multiButton->RegisterEvents();
     _multiButton->Refresh();
-    _claimButton->RegisterEvents();
 }
 
 void HUDDialog::OnDisable() {
     _multiButton->UnRegisterEvents();
-    _claimButton->UnRegisterEvents();
 }
 
 bool HUDDialog::OnBottomButtonSelected(HudBottomButton& menuButton) {

@@ -20,6 +20,7 @@ class MaintaskBar;
 class ManagerButton;
 class MoneyBar;
 class MultiButton;
+class SideButton;
 class UpgradeButton;
 
 /// Everything that lies over the play screen: the counters and the main task at the top, the side buttons, and the
@@ -68,7 +69,7 @@ private:
 
     std::vector<Engine::Handle<HudBottomButton>> _bottomButtons;
     Engine::Handle<HudBottomButton> _curSelectedBottomButton;
-    // WIRE: std::vector<Engine::Handle<SideButton>> _sideButtons;
+    std::vector<Engine::Handle<SideButton>> _sideButtons;
 };
 
 }  // namespace Velmora

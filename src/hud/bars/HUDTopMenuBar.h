@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
 #include "ui/dialog/CloneableView.h"
+#include "ui/indicators/Glow.h"
 
 namespace Engine {
 class Image;
@@ -23,7 +23,7 @@ public:
     virtual void OnRecycle() { UnRegisterEvent(); }
 
     /// Makes the highlight glow, or hides it. A bar need not have one.
-    void RefreshLightTweenState(bool active);
+    void RefreshLightTweenState(bool active) { _glow.Set(_lightBg, active); }
 
 protected:
     virtual void RegisterEvent() {}
@@ -37,8 +37,7 @@ protected:
 
 private:
     Engine::Handle<Engine::Image> _lightBg;
-    bool _lightTweenActive = false;
-    Engine::Tween _lightTween;
+    Glow _glow;
 };
 
 }  // namespace Velmora

@@ -21,29 +21,16 @@ bool IsPerfectClaim() {
 
 void ClaimButton::Initialized() {
     HudBottomButton::Initialized();
-    StopLoop();
-    _loopRefreshTask = TaskManager::StartTask(LoopRefresh(), TaskManager::UI_GROUP_ID);
+    _redDotLoop.Start([this] { ShowRedDot(IsPerfectClaim()); }, RefreshSeconds);
 }
 
 void ClaimButton::OnRecycle() {
-    StopLoop();
+    _redDotLoop.Stop();
     StopListening();
 }
 
 void ClaimButton::ShowDialog() {
     // WIRE: open UIAngelDialog with BusinessService::Instance().GetAngel().
-}
-
-Engine::Routine ClaimButton::LoopRefresh() {
-    for (;;) {
-        while (_paused) co_await Engine::NextFrame();
-        ShowRedDot(IsPerfectClaim());
-        co_await Engine::Seconds(RefreshSeconds);
-    }
-}
-
-void ClaimButton::StopLoop() {
-    if (const Task task = std::exchange(_loopRefreshTask, nullptr)) task->Stop();
 }
 
 }  // namespace Velmora

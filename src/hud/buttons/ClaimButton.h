@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/tasks/TaskManager.h"
 #include "hud/buttons/HudBottomButton.h"
+#include "ui/indicators/RefreshLoop.h"
 
 namespace Velmora {
 
@@ -11,17 +11,10 @@ public:
     void Initialized() override;
     void OnRecycle();
 
-    // The dot rests between these two.
-    void UnRegisterEvents() { _paused = true; }
-    void RegisterEvents() { _paused = false; }
-
 private:
     void ShowDialog() override;
-    Engine::Routine LoopRefresh();
-    void StopLoop();
 
-    Task _loopRefreshTask;
-    bool _paused = false;
+    RefreshLoop _redDotLoop{*this};
 };
 
 }  // namespace Velmora

@@ -1,5 +1,6 @@
 #include "ui/indicators/AnimationHolder.h"
 
+#include "engine/core/Time.h"
 #include "engine/fields/Fields.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/tween/Tweens.h"
@@ -26,7 +27,7 @@ void AnimationHolder::OnStart() {
                      .Append(Tweens::Scale(GetObject(), PunchScale, HalfPunchSeconds))
                      .Append(Tweens::Scale(GetObject(), 1.0F, HalfPunchSeconds))
                      .SetAutoKill(false)
-                     .OnStart([this] { _isPlaying = true; })
+                     .OnStart([this] { _isPlaying = true; _restEnds.reset(); })
                      .OnComplete([this] { StartCountDownTask(); })
                      .Pause();
 }
@@ -37,7 +38,7 @@ void AnimationHolder::RestartAnimation() {
 }
 
 void AnimationHolder::PlayAnimation() {
-    if (!_isPlaying) _animation.Restart();
+    if (!IsPlaying()) _animation.Restart();
 }
 
 void AnimationHolder::OnCurrencyOffsetChanged(Currency currency, bool isClear) {
@@ -46,18 +47,17 @@ void AnimationHolder::OnCurrencyOffsetChanged(Currency currency, bool isClear) {
     _animation.Pause();
 }
 
+bool AnimationHolder::IsPlaying() const {
+    return _isPlaying && !(_restEnds && Engine::Time::Now() >= *_restEnds);
+}
+
 void AnimationHolder::StartCountDownTask() {
-    StopCountDownTask();
-    _task = TaskManager::StartTask(CountDown(), TaskManager::UI_GROUP_ID);
+    _restEnds = Engine::Time::Now() + _animationIdleTime;
 }
 
 void AnimationHolder::StopCountDownTask() {
-    if (const Task task = std::exchange(_task, nullptr)) task->Stop();
-}
-
-Engine::Routine AnimationHolder::CountDown() {
-    co_await Engine::Seconds(_animationIdleTime);
-    _isPlaying = false;
+    _isPlaying = IsPlaying();
+    _restEnds.reset();
 }
 
 }  // namespace Velmora

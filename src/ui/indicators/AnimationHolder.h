@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "foundation/records/Currency.h"
-#include "foundation/tasks/TaskManager.h"
 
 namespace Velmora {
 
@@ -16,7 +17,7 @@ public:
     void RestartAnimation();
     /// Only when the last punch and the rest after it are over.
     void PlayAnimation();
-    bool IsPlaying() const { return _isPlaying; }
+    bool IsPlaying() const;
 
     void OnCashObtained(const BigNumber& /*cash*/) { PlayAnimation(); }
     /// Holds the counter still when cash begins to fly.
@@ -27,12 +28,12 @@ public:
 
 private:
     void OnStart() override;
-    Engine::Routine CountDown();
 
     float _animationIdleTime = 0.1F;
 
     Engine::Tween _animation;
-    Task _task;
+    /// A time and not a task, because the cash counter is punched all day and starting a task allocates.
+    std::optional<double> _restEnds;
     bool _isPlaying = false;
 };
 
