@@ -1,5 +1,6 @@
 #include "hud/SideColumn.h"
 
+#include "engine/fields/Fields.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace Velmora {

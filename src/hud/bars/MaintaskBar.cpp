@@ -230,13 +230,12 @@ void MaintaskBar::AnimateAllTaskComplete() {
         SetBusinessListTop(std::lerp(businessContainerRootTopMax, businessContainerRootTopMin, share));
         if (milestones) milestones->AnimateAdjustTopPadding(share);
     };
-    _claimAnimation =
-        Tweens::Sequence(*this)
-            .Append(Tweens::Fade(GetObject().GetOrAddComponent<Engine::CanvasGroup>(), 0, FadeOutSeconds))
-            .AppendCallback([this] { Transform().SetLocalScale(0.0F); })
-            .AppendInterval(MoveUpDelay - FadeOutSeconds)
-            .Append(Tweens::Value(*this, 0, 1, MoveUpSeconds, moveUp))
-            .OnComplete([this] { _inAnimation = false; });
+    _claimAnimation = Tweens::Sequence(*this)
+                          .Append(Tweens::Fade(GetObject().GetOrAddComponent<Engine::CanvasGroup>(), 0, FadeOutSeconds))
+                          .AppendCallback([this] { Transform().SetLocalScale(0.0F); })
+                          .AppendInterval(MoveUpDelay - FadeOutSeconds)
+                          .Append(Tweens::Value(*this, 0, 1, MoveUpSeconds, moveUp))
+                          .OnComplete([this] { _inAnimation = false; });
 }
 
 }  // namespace Velmora

@@ -27,7 +27,10 @@ void AnimationHolder::OnStart() {
                      .Append(Tweens::Scale(GetObject(), PunchScale, HalfPunchSeconds))
                      .Append(Tweens::Scale(GetObject(), 1.0F, HalfPunchSeconds))
                      .SetAutoKill(false)
-                     .OnStart([this] { _isPlaying = true; _restEnds.reset(); })
+                     .OnStart([this] {
+                         _isPlaying = true;
+                         _restEnds.reset();
+                     })
                      .OnComplete([this] { StartCountDownTask(); })
                      .Pause();
 }
