@@ -47,6 +47,8 @@ private:
 
 class TreeCloner {
 public:
+    explicit TreeCloner(bool (*keep)(const Component&)) : _keep(keep) {}
+
     std::unique_ptr<Object> Clone(const Object& source) {
         std::unique_ptr<Object> copy = CopyShape(source);
         for (const auto& [from, to] : _components) CopyFields(*from, *to);
@@ -61,6 +63,7 @@ private:
         _copies[&source] = copy.get();
         for (const auto& component : source.Components()) {
             Component& original = *component;
+            if (!_keep(original)) continue;
             Component& added = copy->AddComponent(ComponentTypes::Create(typeid(original)));
             _copies[&original] = &added;
             _components.emplace_back(&original, &added);
@@ -83,6 +86,7 @@ private:
         }
     }
 
+    bool (*_keep)(const Component&);
     Copies _copies;
     std::vector<std::pair<Component*, Component*>> _components;
     FieldCollector _sourceFields;
@@ -92,7 +96,11 @@ private:
 }  // namespace
 
 std::unique_ptr<Object> CloneTree(const Object& source) {
-    return TreeCloner().Clone(source);
+    return CloneTree(source, [](const Component&) { return true; });
+}
+
+std::unique_ptr<Object> CloneTree(const Object& source, bool (*keep)(const Component&)) {
+    return TreeCloner(keep).Clone(source);
 }
 
 }  // namespace Engine
