@@ -4,6 +4,7 @@
 #include "dialogs/prestige/UIBribeSuccessDialog.h"
 #include "economy/BusinessService.h"
 #include "foundation/records/UserData.h"
+#include "guide/GuideService.h"
 #include "hud/HUDDialog.h"
 #include "ui/audio/AudioService.h"
 #include "ui/dialog/UIManager.h"
@@ -45,8 +46,8 @@ Routine GameUI::RebuildScreens() {
 
     // A restart closes the claim dialogs, and so releases a rebuild that replaces these screens.
     if (!built || built->IsClosed()) co_return;
-    // WIRE: GuideService::Instance().RegisterEventCallback();
-    // WIRE: GuideService::Instance().OnEnterScreen();
+    GuideService::Instance().RegisterEventCallback();
+    GuideService::Instance().OnEnterScreen();
     co_await NextFrame();
 }
 
@@ -59,7 +60,7 @@ Routine GameUI::CheckGameBeginStory() {
 
 void GameUI::CleanScreens() {
     _playScreen = nullptr;
-    // WIRE: GuideService::Instance().UnRegisterEventCallback();
+    GuideService::Instance().UnRegisterEventCallback();
     TaskManager::StopAllTasksInGroup(TaskManager::UI_GROUP_ID);
     CurrencyOffsetService::Instance().ClearAllCurrencyOffset();
     LootOffsetService::Instance().ClearAllLootOffset();
@@ -69,7 +70,8 @@ void GameUI::CleanScreens() {
 void GameUI::CheckWelcomeBack(const std::optional<AwayReward>& awayReward) {
     // A restart pays while there are no screens. RebuildScreens offers that reward, on top of the new ones.
     if (!_playScreen) return;
-    if (IsOpen(DialogID_UIStoryDialog) || IsOpen(DialogID_GuideDialog) || IsOpen(DialogID_WelcomebackDialog)) return;
+    if (IsOpen(DialogID_UIStoryDialog) || GuideService::Instance().InGuide() || IsOpen(DialogID_WelcomebackDialog))
+        return;
     if (AdsMediationService::Instance().IsShowingAd()) return;
     if (!awayReward || awayReward->AwayTimeSpan <= ShortAbsence || awayReward->AwayCashAmount.IsZero()) return;
     // WIRE: UIManager::Instance().ShowDialogSync<WelcomebackDialog>(DialogID_WelcomebackDialog, *awayReward);

@@ -11,6 +11,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/text/Text.h"
 #include "foundation/numbers/NumberText.h"
+#include "guide/GuideService.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/loot/CurrencyOffsetService.h"
 #include "ui/loot/LootUtils.h"
@@ -92,7 +93,7 @@ void UIGildPage::Refresh(int selectIndex) {
 
 void UIGildPage::OnPageStateChange(bool shown) {
     if (!shown) return;
-    // WIRE: GuideService::Instance().CheckDialogTabOpen(DialogTabEnum::GildTab);
+    GuideService::Instance().CheckDialogTabOpen(DialogTabEnum::GildTab);
 }
 
 void UIGildPage::OnRecycle() {

@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/text/Text.h"
 #include "foundation/numbers/NumberText.h"
+#include "guide/GuideService.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/loot/CurrencyOffsetService.h"
@@ -92,8 +93,8 @@ void UIRewardDisplayDialog::SpawnEffect() const {
     if (Data().rewardType == RewardType::GoldTicket) {
         LootUtils::PlayGoldTicketAnimation(count, count, StageCentre, layer);
     } else if (Data().rewardType == RewardType::CashExpress) {
-        // WIRE: pass [] { GuideService::Instance().TryCheckCashExpressUnlockGuide(); } as `finished`.
-        LootUtils::PlayCashExpressAnimation(count, StageCentre, NoOffsetGroup, layer);
+        LootUtils::PlayCashExpressAnimation(count, StageCentre, NoOffsetGroup, layer,
+                                            [] { GuideService::Instance().TryCheckCashExpressUnlockGuide(); });
     } else {
         LootUtils::PlayDiamondAnimation(CoinCountToLootCount(count), count, StageCentre, layer);
     }

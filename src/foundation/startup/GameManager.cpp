@@ -22,6 +22,7 @@
 #include "foundation/startup/AppConfig.h"
 #include "foundation/tables/DataManager.h"
 #include "foundation/time/TimerService.h"
+#include "guide/GuideService.h"
 #include "hud/GameUI.h"
 #include "platform/AppInfo.h"
 #include "platform/Fatal.h"
@@ -145,7 +146,7 @@ Routine GameManager::SetupGame() {
 
     OnUserDataOrLoginResponse();
     AudioService::Instance().Initialize();
-    // WIRE: GuideService::Instance().InitGuideData();
+    GuideService::Instance().InitGuideData();
     GameNotify::Instance().Setup();
     ObjectPool::CreateStartupPools();
 

@@ -34,9 +34,7 @@ class GuideConditionAnyDialogOpen final : public GuideConditionBase {
         fields.Optional("dialogType", _dialogType);
     }
 
-    bool CanGuide() const override {
-return UIManager::Instance().IsAnyDialogOpen(_dialogType) != _noDialog;
-    }
+    bool CanGuide() const override { return UIManager::Instance().IsAnyDialogOpen(_dialogType) != _noDialog; }
 
     bool _noDialog = false;
     DialogType _dialogType = DialogType::Container_Dialog;
@@ -48,9 +46,7 @@ class GuideConditionDialogExist final : public GuideConditionBase {
         fields.Required("exist", _exist);
     }
 
-    bool CanGuide() const override {
-return (UIManager::Instance().GetDialog(_dialogId) != nullptr) == _exist;
-    }
+    bool CanGuide() const override { return (UIManager::Instance().GetDialog(_dialogId) != nullptr) == _exist; }
 
     DialogID _dialogId{};
     bool _exist = false;
@@ -65,8 +61,8 @@ class GuideConditionUiClickElementInteractable final : public GuideConditionBase
     }
 
     bool CanGuide() const override {
-const Engine::Object* element = GuideTargets::FindShown(_path);
-return (element && GuideTargets::IsInteractable(*element, _elementType)) == _interactable;
+        const Engine::Object* element = GuideTargets::FindShown(_path);
+        return (element && GuideTargets::IsInteractable(*element, _elementType)) == _interactable;
     }
 
     std::string _path;
@@ -81,8 +77,8 @@ class GuideConditionBusinessBuildState final : public GuideConditionBase {
     }
 
     bool CanGuide() const override {
-const auto business = Economy().FindBusinessById(_businessId);
-return business && business->IsBuilt() == _buildState;
+        const auto business = Economy().FindBusinessById(_businessId);
+        return business && business->IsBuilt() == _buildState;
     }
 
     int _businessId = 0;
@@ -90,13 +86,11 @@ return business && business->IsBuilt() == _buildState;
 };
 
 class GuideConditionBusinessCanUnlock final : public GuideConditionBase {
-    void Describe(Fields& fields) override {
-        fields.Required("businessId", _businessId);
-    }
+    void Describe(Fields& fields) override { fields.Required("businessId", _businessId); }
 
     bool CanGuide() const override {
-const auto business = Economy().FindBusinessById(_businessId);
-return business && !business->IsBuilt() && Player().CanAfford(Currency::Cash, business->BuildCost());
+        const auto business = Economy().FindBusinessById(_businessId);
+        return business && !business->IsBuilt() && Player().CanAfford(Currency::Cash, business->BuildCost());
     }
 
     int _businessId = 0;
@@ -109,8 +103,8 @@ class GuideConditionBusinessCustomerCount final : public GuideConditionBase {
     }
 
     bool CanGuide() const override {
-const auto business = Economy().FindBusinessById(_businessId);
-return business && business->IsBuilt() && business->CustomerCount() >= _minCustomerCount;
+        const auto business = Economy().FindBusinessById(_businessId);
+        return business && business->IsBuilt() && business->CustomerCount() >= _minCustomerCount;
     }
 
     int _businessId = 0;
@@ -119,12 +113,10 @@ return business && business->IsBuilt() && business->CustomerCount() >= _minCusto
 
 /// Counts the finished cycles of the first business.
 class GuideConditionBusinessProductionNum final : public GuideConditionBase {
-    void Describe(Fields& fields) override {
-        fields.Required("productionCount", _productionCount);
-    }
+    void Describe(Fields& fields) override { fields.Required("productionCount", _productionCount); }
 
     bool CanGuide() const override {
-return Progress().UiDisplayer.GuideDisplayerData.CigarShopProductionNum() >= _productionCount;
+        return Progress().UiDisplayer.GuideDisplayerData.CigarShopProductionNum() >= _productionCount;
     }
 
     int _productionCount = 0;
@@ -137,8 +129,8 @@ class GuideConditionBusinessProductionState final : public GuideConditionBase {
     }
 
     bool CanGuide() const override {
-const auto business = Economy().FindBusinessById(_businessId);
-return business && business->IsBuilt() && business->IsProducing() == _productionState;
+        const auto business = Economy().FindBusinessById(_businessId);
+        return business && business->IsBuilt() && business->IsProducing() == _productionState;
     }
 
     int _businessId = 0;
@@ -146,31 +138,21 @@ return business && business->IsBuilt() && business->IsProducing() == _production
 };
 
 class GuideConditionCanUpgrade final : public GuideConditionBase {
-    bool CanGuide() const override {
-return Economy().GetPrimaryAffordableUpgradeable(CostType::Cash) != nullptr;
-    }
+    bool CanGuide() const override { return Economy().GetPrimaryAffordableUpgradeable(CostType::Cash) != nullptr; }
 };
 
 class GuideConditionClaimUnlocked final : public GuideConditionBase {
-    void Describe(Fields& fields) override {
-        fields.Required("unlocked", _unlocked);
-    }
+    void Describe(Fields& fields) override { fields.Required("unlocked", _unlocked); }
 
-    bool CanGuide() const override {
-return Player().FeatureSwitcher.IsClaimAngelUnlocked() == _unlocked;
-    }
+    bool CanGuide() const override { return Player().FeatureSwitcher.IsClaimAngelUnlocked() == _unlocked; }
 
     bool _unlocked = false;
 };
 
 class GuideConditionDoubleCashEnabled final : public GuideConditionBase {
-    void Describe(Fields& fields) override {
-        fields.Required("enabled", _enabled);
-    }
+    void Describe(Fields& fields) override { fields.Required("enabled", _enabled); }
 
-    bool CanGuide() const override {
-return BonusStateIs(TimedBonusType::DoubleCash, _enabled);
-    }
+    bool CanGuide() const override { return BonusStateIs(TimedBonusType::DoubleCash, _enabled); }
 
     bool _enabled = false;
 };
@@ -181,73 +163,55 @@ class GuideConditionTimeBonusEnableState final : public GuideConditionBase {
         fields.Required("enable", _enable);
     }
 
-    bool CanGuide() const override {
-return BonusStateIs(_timedBonusType, _enable);
-    }
+    bool CanGuide() const override { return BonusStateIs(_timedBonusType, _enable); }
 
     TimedBonusType _timedBonusType{};
     bool _enable = false;
 };
 
 class GuideConditionQuestionCreatorEnable final : public GuideConditionBase {
-    void Describe(Fields& fields) override {
-        fields.Required("enable", _enable);
-    }
+    void Describe(Fields& fields) override { fields.Required("enable", _enable); }
 
     bool CanGuide() const override {
-const BaseCreator* questions = Economy().FindCreatorByType(CreatorType::Question);
-return questions && questions->IsAvailable() == _enable;
+        const BaseCreator* questions = Economy().FindCreatorByType(CreatorType::Question);
+        return questions && questions->IsAvailable() == _enable;
     }
 
     bool _enable = false;
 };
 
 class GuideConditionMultiBuyState final : public GuideConditionBase {
-    void Describe(Fields& fields) override {
-        fields.Required("multiBuyState", _multiBuyState);
-    }
+    void Describe(Fields& fields) override { fields.Required("multiBuyState", _multiBuyState); }
 
-    bool CanGuide() const override {
-return MultiBuyService::Instance().multiBuyState() == _multiBuyState;
-    }
+    bool CanGuide() const override { return MultiBuyService::Instance().multiBuyState() == _multiBuyState; }
 
     MultiBuyService::MultiBuyState _multiBuyState{};
 };
 
 /// None of that currency is still flying to its counter.
 class GuideConditionOffsetZero final : public GuideConditionBase {
-    void Describe(Fields& fields) override {
-        fields.Required("currencyType", _currencyType);
-    }
+    void Describe(Fields& fields) override { fields.Required("currencyType", _currencyType); }
 
     bool CanGuide() const override {
-if (_currencyType < Currency::Cash || _currencyType > Currency::GoldTickets) return false;
-return !(CurrencyOffsetService::Instance().GetCurrencyOffset(_currencyType) > BigNumber());
+        if (_currencyType < Currency::Cash || _currencyType > Currency::GoldTickets) return false;
+        return !(CurrencyOffsetService::Instance().GetCurrencyOffset(_currencyType) > BigNumber());
     }
 
     Currency _currencyType{};
 };
 
 class GuideConditionGuideFinished final : public GuideConditionBase {
-    void Describe(Fields& fields) override {
-        fields.Required("guideId", _guideId);
-    }
+    void Describe(Fields& fields) override { fields.Required("guideId", _guideId); }
 
-    bool CanGuide() const override {
-return GuideService::Instance().IsFinished(_guideId.id);
-    }
+    bool CanGuide() const override { return GuideService::Instance().IsFinished(_guideId.id); }
 
     GuideLink _guideId;
 };
 
 class GuideConditionGuideNoFinished final : public GuideConditionBase {
-    void Describe(Fields& fields) override {
-        fields.Required("guideId", _guideId);
-    }
+    void Describe(Fields& fields) override { fields.Required("guideId", _guideId); }
 
-    bool CanGuide() const override {
-return !GuideService::Instance().IsFinished(_guideId.id);
-    }
+    bool CanGuide() const override { return !GuideService::Instance().IsFinished(_guideId.id); }
 
     GuideLink _guideId;
 };
@@ -261,9 +225,7 @@ class GuideConditionCurrencyEnoughNum final : public GuideConditionBase {
         fields.Optional("doubleNum", _doubleNum);
     }
 
-    bool CanGuide() const override {
-return false;
-    }
+    bool CanGuide() const override { return false; }
 
     Currency _currency{};
     int _intNum = 0;
@@ -271,13 +233,9 @@ return false;
 };
 
 class GuideConditionGoalOnReady final : public GuideConditionBase {
-    void Describe(Fields& fields) override {
-        fields.Optional("goalId", _goalId);
-    }
+    void Describe(Fields& fields) override { fields.Optional("goalId", _goalId); }
 
-    bool CanGuide() const override {
-return false;
-    }
+    bool CanGuide() const override { return false; }
 
     int _goalId = 0;
 };
@@ -288,9 +246,7 @@ class GuideConditionGoalSubItemInState final : public GuideConditionBase {
         fields.Optional("goalSubItemState", _goalSubItemState);
     }
 
-    bool CanGuide() const override {
-return false;
-    }
+    bool CanGuide() const override { return false; }
 
     int _goalId = 0;
     GoalSubItemState _goalSubItemState{};
@@ -299,7 +255,14 @@ return false;
 }  // namespace
 
 std::shared_ptr<GuideConditionBase> GuideConditionBase::Create(std::string_view kind) {
-    return CreateGuideKind<GuideConditionBase, GuideConditionAnyDialogOpen, GuideConditionDialogExist, GuideConditionUiClickElementInteractable, GuideConditionBusinessBuildState, GuideConditionBusinessCanUnlock, GuideConditionBusinessCustomerCount, GuideConditionBusinessProductionNum, GuideConditionBusinessProductionState, GuideConditionCanUpgrade, GuideConditionClaimUnlocked, GuideConditionDoubleCashEnabled, GuideConditionTimeBonusEnableState, GuideConditionQuestionCreatorEnable, GuideConditionMultiBuyState, GuideConditionOffsetZero, GuideConditionGuideFinished, GuideConditionGuideNoFinished, GuideConditionCurrencyEnoughNum, GuideConditionGoalOnReady, GuideConditionGoalSubItemInState>(kind);
+    return CreateGuideKind<
+        GuideConditionBase, GuideConditionAnyDialogOpen, GuideConditionDialogExist,
+        GuideConditionUiClickElementInteractable, GuideConditionBusinessBuildState, GuideConditionBusinessCanUnlock,
+        GuideConditionBusinessCustomerCount, GuideConditionBusinessProductionNum, GuideConditionBusinessProductionState,
+        GuideConditionCanUpgrade, GuideConditionClaimUnlocked, GuideConditionDoubleCashEnabled,
+        GuideConditionTimeBonusEnableState, GuideConditionQuestionCreatorEnable, GuideConditionMultiBuyState,
+        GuideConditionOffsetZero, GuideConditionGuideFinished, GuideConditionGuideNoFinished,
+        GuideConditionCurrencyEnoughNum, GuideConditionGoalOnReady, GuideConditionGoalSubItemInState>(kind);
 }
 
 }  // namespace Velmora

@@ -83,6 +83,20 @@ struct GuideTriggerScreenBuildCompletedContextData {
 };
 
 /// The game event about which the triggers are asked.
-using GuideContext = std::variant<NoGuideContext, GuideTriggerEnterGameContextData, GuideTriggerBusinessBuildContextData, GuideTriggerBusinessCustomerCountContextData, GuideTriggerBusinessProductionCompletedContextData, GuideTriggerBusinessCanBuyCustomerContextData, GuideTriggerCanBuyBusinessManagerContextData, GuideTriggerCanBuyUpgradeContextData, GuideTriggerBuyBusinessManagerContextData, GuideTriggerDialogOpenedContextData, GuideTriggerDialogClosedContextData, GuideTriggerEventUnlockedContextData, GuideTriggerGoldTicketsEnoughContextData, GuideTriggerClaimUnlockedContextData, GuideTriggerOpenTabDialogContextData, GuideTriggerCashExpressRewardAnimationFinishedContextData, GuideTriggerGuideFinishedContextData, GuideTriggerBreakpointContextData, GuideTriggerEndSeasonAnimFinishedContextData, GuideTriggerBusinessBuildEffectPlayFinishedContextData, GuideTriggerCharacterUpgradeAnimFinishedContextData, GuideTriggerEventCashRequirementContextData, GuideTriggerGoalActiveContextData, GuideTriggerGoalCompletedDialogClosedContextData, GuideTriggerGuideTriggerGoalReadyContextData, GuideTriggerNewGoalDialogClosedContextData, GuideTriggerScreenBuildCompletedContextData>;
+using GuideContext =
+    std::variant<NoGuideContext, GuideTriggerEnterGameContextData, GuideTriggerBusinessBuildContextData,
+                 GuideTriggerBusinessCustomerCountContextData, GuideTriggerBusinessProductionCompletedContextData,
+                 GuideTriggerBusinessCanBuyCustomerContextData, GuideTriggerCanBuyBusinessManagerContextData,
+                 GuideTriggerCanBuyUpgradeContextData, GuideTriggerBuyBusinessManagerContextData,
+                 GuideTriggerDialogOpenedContextData, GuideTriggerDialogClosedContextData,
+                 GuideTriggerEventUnlockedContextData, GuideTriggerGoldTicketsEnoughContextData,
+                 GuideTriggerClaimUnlockedContextData, GuideTriggerOpenTabDialogContextData,
+                 GuideTriggerCashExpressRewardAnimationFinishedContextData, GuideTriggerGuideFinishedContextData,
+                 GuideTriggerBreakpointContextData, GuideTriggerEndSeasonAnimFinishedContextData,
+                 GuideTriggerBusinessBuildEffectPlayFinishedContextData,
+                 GuideTriggerCharacterUpgradeAnimFinishedContextData, GuideTriggerEventCashRequirementContextData,
+                 GuideTriggerGoalActiveContextData, GuideTriggerGoalCompletedDialogClosedContextData,
+                 GuideTriggerGuideTriggerGoalReadyContextData, GuideTriggerNewGoalDialogClosedContextData,
+                 GuideTriggerScreenBuildCompletedContextData>;
 
 }  // namespace Velmora

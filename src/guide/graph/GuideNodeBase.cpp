@@ -12,8 +12,8 @@ namespace Velmora {
 
 std::shared_ptr<GuideNodeBase> GuideNodeBase::Create(std::string_view kind) {
     return CreateGuideKind<GuideNodeBase, GuideBeginNode, GuideCharacterDialogueNode, GuideClickUiNode,
-                           GuideDialogChildsActiveNode, GuideClickAreaNode, GuideWaitNode, GuideActionNode, GuideEndNode,
-                           GuideArrowNode, GuideMaskNode, GuideClickUiClearNode, GuideCopyEventNode,
+                           GuideDialogChildsActiveNode, GuideClickAreaNode, GuideWaitNode, GuideActionNode,
+                           GuideEndNode, GuideArrowNode, GuideMaskNode, GuideClickUiClearNode, GuideCopyEventNode,
                            GuideDialogueExitNode, GuideAutoScrollNode>(kind);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/numbers/NumberText.h"
 #include "foundation/tasks/TaskManager.h"
+#include "guide/GuideService.h"
 #include "ui/services/DialogUtils.h"
 #include "ui/settings/BusinessViewSetting.h"
 #include "ui/settings/UIConfigService.h"
@@ -61,8 +62,11 @@ Engine::Routine UIBreakpointBonusEffect::Animate() {
     // The lesson starts on the same milestone.
     co_await Engine::NextFrame();
     PlayEnterAnimation();
-    // WIRE: while GuideService::Instance().IsInGuide(GuideId), subscribe OnCloseGuide and co_return.
-    PlayExitAnimation();
+    if (GuideService::Instance().IsInGuide(GuideId)) {
+        GuideService::Instance().OnCloseGuide.Subscribe(*this, [this](int guideId) { OnCloseGuide(guideId); });
+    } else {
+        PlayExitAnimation();
+    }
 }
 
 void UIBreakpointBonusEffect::OnCloseGuide(int guideId) {
