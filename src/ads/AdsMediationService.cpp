@@ -55,6 +55,10 @@ bool AdsMediationService::CanShowVideoAd(const std::string& place) {
     return videos.IsVideoReady(place);
 }
 
+bool AdsMediationService::IsVideoUnderWay() const {
+    return IsShowingAd() && VoskVideoAdHelper::Instance().IsPlaying();
+}
+
 void AdsMediationService::ShowVideo(const std::string& place, AdListener listener) {
     VoskVideoAdHelper& videos = VoskVideoAdHelper::Instance();
     if (!videos.IsVideoReady(place)) return;

@@ -27,6 +27,8 @@ public:
 
     /// True from `ShowVideo` until after the listener has heard the dismissal.
     bool IsShowingAd() const { return _curShow != nullptr; }
+    /// The same, but false once the mediation has given up on a video that never reported back.
+    bool IsVideoUnderWay() const;
 
     /// Whether a video is ready, after every load and every start.
     Engine::Event<bool> OnVideoStatusUpdating;
