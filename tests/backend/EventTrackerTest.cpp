@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "backend/WireTest.h"
 #include "backend/events/KorbEventTracker.h"
 #include "backend/events/delivery/JsonHelper.h"
