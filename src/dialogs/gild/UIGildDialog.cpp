@@ -18,11 +18,6 @@ const Engine::Registered<UIGildDialog> registered;
 constexpr int EventTab = 0;
 constexpr int GildTab = 1;
 
-bool CanBuyTicket() {
-    const Gild& gild = BusinessService::Instance().GetGild();
-    return Player().FeatureSwitcher.IsGildUnlocked() && Player().CanAfford(Currency::Cash, gild.ExchangeMoneyCost(1));
-}
-
 }  // namespace
 
 void UIGildDialog::Describe(Engine::Fields& fields) {
@@ -39,6 +34,11 @@ UIGildDialog& UIGildDialog::Show(std::string_view loadPath) {
     auto& dialog = UIManager::Instance().ShowDialogSync<UIGildDialog>(DialogID::DialogID_UIGildDialog);
     dialog.SetupLoadPath(loadPath);
     return dialog;
+}
+
+bool UIGildDialog::CanBuyGoldTicket() {
+    const Gild& gild = BusinessService::Instance().GetGild();
+    return Player().FeatureSwitcher.IsGildUnlocked() && Player().CanAfford(Currency::Cash, gild.ExchangeMoneyCost(1));
 }
 
 void UIGildDialog::OnInit() {
@@ -82,7 +82,7 @@ void UIGildDialog::OnTabSelect(int selectIndex) {
 }
 
 void UIGildDialog::OnLateFrame() {
-    _gildTabRedPoint->SetActive(currentSelectIndex() != GildTab && CanBuyTicket());
+    _gildTabRedPoint->SetActive(currentSelectIndex() != GildTab && CanBuyGoldTicket());
 }
 
 }  // namespace Velmora

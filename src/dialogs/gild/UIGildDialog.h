@@ -16,6 +16,8 @@ class UIGildDialog : public DialogBase {
 public:
     /// Opens it with a load path: `UIGildDialog::Show("map").SetupSelectEventPage();`
     static UIGildDialog& Show(std::string_view loadPath);
+    /// What the red dots that lead here announce: gilding is unlocked, and the cash covers a ticket.
+    static bool CanBuyGoldTicket();
 
     void Describe(Engine::Fields& fields) override;
 

@@ -12,6 +12,7 @@
 #include "engine/text/Text.h"
 #include "foundation/numbers/NumberText.h"
 #include "guide/GuideService.h"
+#include "hud/bars/GildCoinBar.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/loot/CurrencyOffsetService.h"
 #include "ui/loot/LootUtils.h"
@@ -44,6 +45,7 @@ void ExchangeWithDiamonds(const VoskClient::GoldTicketsConsumable& offer) {
 
 void UIGildPage::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
+    fields.Required("gildCoinBar", _gildCoinBar);
     fields.Required("diamondExchangeRootTrans", _diamondExchangeRootTrans);
     fields.Required("cashExchangeCostTMP", _cashExchangeCostTMP);
     fields.Required("cashExchangeNumTMP", _cashExchangeNumTMP);
@@ -65,6 +67,7 @@ void UIGildPage::Setup() {
 }
 
 void UIGildPage::LoadUnlockView() {
+    _gildCoinBar->RefreshView();
     LoadDiamondOffer();
     _exchangeGoldTicketWithCashBtn->Bind(*this, [this] { OnClickExchangeGoldTicketWithCash(); });
     _addExchangeCountBtn->Bind(*this, [this] { SetExchangeCount(_goldTicketExchangeCount + 1); });
@@ -84,7 +87,7 @@ void UIGildPage::LoadDiamondOffer() {
 Engine::Routine UIGildPage::SetupGildCoinBar() {
     // By then the HUD's bar has given up being the tickets' target.
     co_await Engine::NextFrame();
-    // WIRE: _gildCoinBar->Setup();
+    _gildCoinBar->Setup();
 }
 
 void UIGildPage::Refresh(int selectIndex) {
@@ -98,7 +101,7 @@ void UIGildPage::OnPageStateChange(bool shown) {
 
 void UIGildPage::OnRecycle() {
     StopAllRoutines();
-    // WIRE: _gildCoinBar->OnRecycle();
+    _gildCoinBar->OnRecycle();
     StopListening();
     CurrencyOffsetService::Instance().ClearAllCurrencyOffset();
 }

@@ -9,6 +9,7 @@ class Text;
 
 namespace Velmora {
 
+class GildCoinBar;
 class TwoPageTransition;
 class UIButtonPro;
 
@@ -39,7 +40,7 @@ private:
     void RefreshExchangeBtnState();
     void OnClickExchangeGoldTicketWithCash();
 
-    // WIRE: Engine::Handle<GildCoinBar> _gildCoinBar; on the template's "Tickets".
+    Engine::Handle<GildCoinBar> _gildCoinBar;
     Engine::Handle<Engine::Object> _diamondExchangeRootTrans;
     Engine::Handle<Engine::Text> _cashExchangeCostTMP;
     Engine::Handle<Engine::Text> _cashExchangeNumTMP;

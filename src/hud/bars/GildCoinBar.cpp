@@ -1,5 +1,6 @@
 #include "hud/bars/GildCoinBar.h"
 
+#include "dialogs/gild/UIGildDialog.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/text/Text.h"
 #include "ui/buttons/UIButtonPro.h"
@@ -52,7 +53,7 @@ void GildCoinBar::UnRegisterLootTarget() {
 }
 
 void GildCoinBar::OnClickGoldCoinActionButton() {
-    // WIRE: open UIGildDialog; SetupLoadPath("bar"); SetupSelectGildPage().
+    UIGildDialog::Show("bar").SetupSelectGildPage();
 }
 
 }  // namespace Velmora

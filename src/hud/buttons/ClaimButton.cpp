@@ -1,5 +1,6 @@
 #include "hud/buttons/ClaimButton.h"
 
+#include "dialogs/prestige/UIAngelDialog.h"
 #include "economy/BusinessService.h"
 #include "economy/prestige/Angel.h"
 #include "engine/scene/ComponentTypes.h"
@@ -30,7 +31,8 @@ void ClaimButton::OnRecycle() {
 }
 
 void ClaimButton::ShowDialog() {
-    // WIRE: open UIAngelDialog with BusinessService::Instance().GetAngel().
+    UIManager::Instance().ShowDialogSync<UIAngelDialog>(DialogID::DialogID_UIAngelDialog,
+                                                        &BusinessService::Instance().GetAngel());
 }
 
 }  // namespace Velmora

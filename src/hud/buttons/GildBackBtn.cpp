@@ -1,5 +1,6 @@
 #include "hud/buttons/GildBackBtn.h"
 
+#include "dialogs/gild/UIGildInfoDialog.h"
 #include "economy/BusinessService.h"
 #include "economy/prestige/Gild.h"
 #include "engine/canvas/Image.h"
@@ -13,12 +14,18 @@ namespace {
 
 const Engine::Registered<GildBackBtn> registered;
 
+UIGildInfoDialog::GildInfoState NextGildStep() {
+    using enum UIGildInfoDialog::GildInfoState;
+    if (Gild::HasGildAllBusinesses()) return Full;
+    return GildViewService::Instance().CanEnterGildState() ? Boost : Exchange;
+}
+
 void ShowGildInfo() {
-    // WIRE: open UIGildInfoDialog; Setup(Full if Gild::HasGildAllBusinesses(), Boost if CanEnterGildState(), Exchange).
+    UIManager::Instance().ShowDialogSync<UIGildInfoDialog>(DialogID::DialogID_UIGildInfoDialog).Setup(NextGildStep());
 }
 
 void ShowGildAll() {
-    // WIRE: UIManager::Instance().ShowDialogSync(DialogID::DialogID_UIGildAllDialog);
+    UIManager::Instance().ShowDialogSync(DialogID::DialogID_UIGildAllDialog);
 }
 
 }  // namespace

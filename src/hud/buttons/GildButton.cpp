@@ -1,11 +1,8 @@
 #include "hud/buttons/GildButton.h"
 
 #include "backend/tracking/KorbEventTrackHelper.h"
-#include "economy/BusinessService.h"
-#include "economy/prestige/Gild.h"
+#include "dialogs/gild/UIGildDialog.h"
 #include "engine/scene/ComponentTypes.h"
-#include "foundation/records/UserData.h"
-#include "ui/dialog/UIManager.h"
 
 namespace Velmora {
 namespace {
@@ -13,19 +10,14 @@ namespace {
 const Engine::Registered<GildButton> registeredGild;
 const Engine::Registered<EventButton> registeredEvent;
 
-bool CanBuyGoldTicket() {
-    if (!Player().FeatureSwitcher.IsGildUnlocked()) return false;
-    return Player().CanAfford(Currency::Cash, BusinessService::Instance().GetGild().ExchangeMoneyCost(1));
-}
-
 }  // namespace
 
 void GildButton::ShowDialog() {
-    // WIRE: open UIGildDialog; SetupLoadPath("button"); SetupSelectGildPage().
+    UIGildDialog::Show("button").SetupSelectGildPage();
 }
 
 void GildButton::OnLateFrame() {
-    ShowRedDot(CanBuyGoldTicket());
+    ShowRedDot(UIGildDialog::CanBuyGoldTicket());
 }
 
 void EventButton::OnButtonClicked() {
@@ -34,7 +26,7 @@ void EventButton::OnButtonClicked() {
 }
 
 void EventButton::ShowDialog() {
-    // WIRE: open UIGildDialog; SetupLoadPath("map"); SetupSelectEventPage().
+    UIGildDialog::Show("map").SetupSelectEventPage();
 }
 
 }  // namespace Velmora
