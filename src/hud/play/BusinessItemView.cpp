@@ -16,6 +16,7 @@
 #include "ui/effects/EffectUtil.h"
 #include "ui/indicators/ProgressBar.h"
 #include "ui/services/DialogUtils.h"
+#include "ui/services/GildViewService.h"
 #include "ui/settings/BusinessViewSetting.h"
 #include "ui/settings/UIConfigService.h"
 #include "ui/video/VideoPlayerCtrlComponent.h"
@@ -93,6 +94,8 @@ void BusinessItemView::Setup(std::shared_ptr<Business> business) {
     } else {
         LoadLockView();
     }
+    // Gild mode outlasts a rebuild of the screens.
+    if (GildViewService::Instance().GildStateOn()) SwitchToGildView();
     BindBuyButtons();
     _clickStartProductionButton->Bind(*this, [this] { OnStartProductionButtonClicked(); });
     RefreshProductionState();

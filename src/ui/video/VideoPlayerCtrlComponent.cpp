@@ -1,6 +1,7 @@
 #include "ui/video/VideoPlayerCtrlComponent.h"
 
 #include "engine/canvas/RawImage.h"
+#include "engine/core/Time.h"
 #include "engine/scene/ComponentTypes.h"
 #include "platform/Random.h"
 #include "platform/Service.h"
@@ -30,7 +31,7 @@ void VideoPlayerCtrlComponent::Init(int businessId) {
 
 void VideoPlayerCtrlComponent::OnRecycle() {
     _loopPoint.Reset();
-    StopDelayedStart();
+    _playTime.reset();
 }
 
 void VideoPlayerCtrlComponent::OnPrepareCompleted() {
@@ -52,19 +53,16 @@ void VideoPlayerCtrlComponent::ShowPlayer() {
 }
 
 void VideoPlayerCtrlComponent::DelayPlayVideo(float delayTime) {
-    StopDelayedStart();
-    if (_videoPlayer) _delayPlayVideoTask = TaskManager::StartTask(PlayAfter(delayTime));
+    _playTime.reset();
+    if (!_videoPlayer) return;
+    if (delayTime <= 0) return Play();
+    RestAtStart();
+    _playTime = Engine::Time::Now() + delayTime;
 }
 
-void VideoPlayerCtrlComponent::StopDelayedStart() {
-    if (const Task task = std::exchange(_delayPlayVideoTask, nullptr)) task->Stop();
-}
-
-Engine::Routine VideoPlayerCtrlComponent::PlayAfter(float delayTime) {
-    if (delayTime > 0) {
-        RestAtStart();
-        co_await Engine::Seconds(delayTime);
-    }
+void VideoPlayerCtrlComponent::OnFrame() {
+    if (!_playTime || Engine::Time::Now() < *_playTime) return;
+    _playTime.reset();
     Play();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/media/VideoPlayer.h"
-#include "foundation/tasks/TaskManager.h"
 
 namespace Velmora {
 
@@ -35,10 +36,9 @@ public:
     void SetPlaybackSpeed(float speed);
 
 private:
+    void OnFrame() override;
     void ShowPlayer();
     void RestAtStart();
-    void StopDelayedStart();
-    Engine::Routine PlayAfter(float delayTime);
 
     bool _autoPlayAfterPrepare = false;
     float _minDelayStartTime = 0;
@@ -46,7 +46,8 @@ private:
 
     Engine::Handle<Engine::VideoPlayer> _videoPlayer;
     Engine::Subscription _loopPoint;
-    Task _delayPlayVideoTask;
+    /// When a delayed start is due. Not a task, because a row sets one after every loop and must not allocate.
+    std::optional<double> _playTime;
     bool _paused = false;
 };
 

@@ -63,6 +63,15 @@ SaveWith& SaveWith::AutoBusiness(int id, int customers) {
     return And([=](UserData& player) { AddBusiness(player, id, customers).SetHasAutoCollect(true); });
 }
 
+SaveWith& SaveWith::Gilded(int businessId) {
+    return And([=](UserData& player) {
+        auto& records = player.PermanentUserData.SpecificBusinessGildDataList.Edit();
+        GildData& gild = *records.emplace_back(std::make_shared<GildData>());
+        gild.BusinessID = businessId;
+        gild.GildLevel = 1;
+    });
+}
+
 SaveWith& SaveWith::FeaturesUnlocked() {
     return And([](UserData& player) {
         FeatureSwitcher& features = player.FeatureSwitcher;

@@ -28,6 +28,7 @@ public:
     SaveWith& Business(int id, int customers = 1);
     /// Built and collecting by itself. The manager is not on the list of those hired.
     SaveWith& AutoBusiness(int id, int customers = 1);
+    SaveWith& Gilded(int businessId);
     SaveWith& FeaturesUnlocked();
     /// The opening story and every guide.
     SaveWith& TutorialsDone();

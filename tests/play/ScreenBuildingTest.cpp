@@ -1,0 +1,131 @@
+#include "economy/BusinessService.h"
+#include "economy/business/Business.h"
+#include "economy/prestige/Angel.h"
+#include "engine/scene/World.h"
+#include "engine/text/Text.h"
+#include "foundation/startup/GameManager.h"
+#include "support/Allocations.h"
+#include "support/game/Game.h"
+#include "ui/dialog/UIManager.h"
+#include "ui/loot/CurrencyOffsetService.h"
+#include "ui/loot/LootOffsetService.h"
+#include "ui/loot/LootType.h"
+
+namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace Velmora;
+using enum DialogID;
+
+/// Whatever a rebuild could leave behind or make twice.
+struct Census {
+    size_t objects = Engine::World::Current().Root().CountObjects();
+    size_t subscriptions = Engine::Subscription::LiveCount();
+    size_t routines = Engine::RoutineRunner::LiveCount();
+};
+
+void ExpectSame(const Census& now, const Census& before) {
+    EXPECT_EQ(now.objects, before.objects);
+    EXPECT_EQ(now.subscriptions, before.subscriptions);
+    EXPECT_EQ(now.routines, before.routines);
+}
+
+/// Leaves only the play screen and the HUD.
+void DismissDialogs(Game& game) {
+    game.Step(3);
+    while (UIManager::Instance().IsAnyDialogOpen(DialogType::Container_Dialog)) UIManager::Instance().CloseTopDialog();
+    game.Step(2);
+}
+
+/// As the claim dialogs do it, up to the moment at which they release the rebuild.
+void ResetWithTheRebuildHeld() {
+    GameManager::Instance().BlockRebuildScreens(true);
+    BusinessService::Instance().GetAngel().Claim(true);
+}
+
+double Cash() {
+    return Player().CurrentUserVariedData().Cash().RevertToDouble();
+}
+
+TEST_F(Play, APrestigeResetRebuildsTheScreensWhenReleasedAndLeavesNothingBehind) {
+    Game game(SaveWith().LifetimeCash(1, 6).Business(1).Business(2).FeaturesUnlocked().TutorialsDone());
+    ResetWithTheRebuildHeld();
+    GameManager::Instance().BlockRebuildScreens(true);
+    game.Step(5);
+    EXPECT_TRUE(game.IsActive("2/Open"));
+
+    GameManager::Instance().BlockRebuildScreens(false);
+    DismissDialogs(game);
+    EXPECT_FALSE(game.IsActive("2/Open"));
+    const Census first;
+
+    ResetWithTheRebuildHeld();
+    GameManager::Instance().BlockRebuildScreens(false);
+    DismissDialogs(game);
+    ExpectSame({}, first);
+
+    game.Tap("1/Open/StartProduction");
+    game.Wait(1100ms);
+    EXPECT_EQ(Player().CurrentUserVariedData().UiDisplayer.GuideDisplayerData.CigarShopProductionNum(), 1);
+}
+
+TEST_F(Play, TwoAbsencesOfADayEachRebuildThePayingScreensAndLeaveNothingBehind) {
+    Game game(SaveWith().AutoBusiness(1).TutorialsDone());
+    const double perSecond = BusinessService::Instance().GetLogicPerSecondRevenue().RevertToDouble();
+    std::optional<Census> first;
+    for (int absence = 0; absence < 2; ++absence) {
+        const Engine::Handle<DialogBase> oldScreen = UIManager::Instance().GetDialog(DialogID_UIPlayScreenDialog);
+        LootOffsetService::Instance().AddCurrencyOffset(LootType::CashExpress(), 1);
+        CurrencyOffsetService::Instance().AddCurrencyOffset(Currency::Coins, 5);
+        const double before = Cash();
+
+        game.Away(25h);
+        EXPECT_FALSE(oldScreen);
+        EXPECT_NEAR((Cash() - before) / perSecond, 25 * 3600, 2);
+        EXPECT_TRUE(Player().CanAfford(Currency::Coins, Player().Coins()));
+        EXPECT_TRUE(LootOffsetService::Instance().GetCurrencyOffset(LootType::CashExpress()).IsZero());
+
+        DismissDialogs(game);
+        if (first) ExpectSame({}, *first);
+        first.emplace();
+
+        const double paid = Cash();
+        game.Wait(1100ms);
+        EXPECT_GT(Cash(), paid);
+    }
+}
+
+std::vector<std::string> AllTexts() {
+    std::vector<std::string> texts;
+    UIManager::Instance().GetObject().ForEachComponent<Engine::Text>(
+        Engine::Search::ActiveOnly, [&](const Engine::Text& text) { texts.push_back(text.GetText()); });
+    return texts;
+}
+
+TEST_F(Play, WithTenBusinessesAFrameWithoutANewTextAllocatesNothingAndTakesFewDrawCalls) {
+    constexpr std::uint64_t MostDrawCalls = 30;
+    SaveWith save = SaveWith().Cash(1, 3).Gilded(2).FeaturesUnlocked().TutorialsDone();
+    for (int id = 1; id <= 10; ++id) save.AutoBusiness(id, 30);
+    Game game(save, {.screenSize = {540, 1280},
+                     .drawsEveryFrame = true,
+                     .countAllocations = [] { return std::uint64_t{AllocationCount()}; }});
+    game.Step(30);
+
+    int quietFrames = 0;
+    std::vector<std::string> texts = AllTexts();
+    for (int frame = 0; frame < 240; ++frame) {
+        game.TakeStats();
+        game.Step();
+        const Playtest::Stats stats = game.TakeStats();
+        ASSERT_LE(stats.drawCalls, MostDrawCalls);
+        if (frame % 60 == 0) printf("calls %d\n", (int)stats.drawCalls);
+        if (std::exchange(texts, AllTexts()) != texts) continue;
+        EXPECT_EQ(stats.allocations, 0U) << "in frame " << frame;
+        ++quietFrames;
+    }
+    EXPECT_GT(quietFrames, 60);
+}
+
+}  // namespace
+}  // namespace Testing
