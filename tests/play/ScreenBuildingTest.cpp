@@ -1,6 +1,7 @@
 #include "economy/BusinessService.h"
 #include "economy/business/Business.h"
 #include "economy/prestige/Angel.h"
+#include "engine/media/VideoPicture.h"
 #include "engine/scene/World.h"
 #include "engine/text/Text.h"
 #include "foundation/startup/GameManager.h"
@@ -10,6 +11,7 @@
 #include "ui/loot/CurrencyOffsetService.h"
 #include "ui/loot/LootOffsetService.h"
 #include "ui/loot/LootType.h"
+#include "ui/video/VideoManager.h"
 
 namespace Testing {
 namespace {
@@ -103,28 +105,60 @@ std::vector<std::string> AllTexts() {
     return texts;
 }
 
-TEST_F(Play, WithTenBusinessesAFrameWithoutANewTextAllocatesNothingAndTakesFewDrawCalls) {
-    constexpr std::uint64_t MostDrawCalls = 30;
+std::vector<int> DecodedVideoFrames() {
+    std::vector<int> frames;
+    for (const auto& business : BusinessService::Instance().AllBusinesses()) {
+        const auto picture = VideoManager::Instance().GetVideoPlayer(business->BusinessId())->GetTexture();
+        frames.push_back(static_cast<Engine::VideoPicture&>(*picture).Animation()->DecodedFrame());
+    }
+    return frames;
+}
+
+SaveWith TenBusinessesRunning() {
     SaveWith save = SaveWith().Cash(1, 3).Gilded(2).FeaturesUnlocked().TutorialsDone();
     for (int id = 1; id <= 10; ++id) save.AutoBusiness(id, 30);
-    Game game(save, {.screenSize = {540, 1280},
-                     .drawsEveryFrame = true,
-                     .countAllocations = [] { return std::uint64_t{AllocationCount()}; }});
+    return save;
+}
+
+TEST_F(Play, WithTenBusinessesAFrameWithoutANewTextAllocatesNothing) {
+    Game game(TenBusinessesRunning(), {.countAllocations = [] { return std::uint64_t{AllocationCount()}; }});
     game.Step(30);
+    game.GetApplication().Draw();
 
     int quietFrames = 0;
-    std::vector<std::string> texts = AllTexts();
     for (int frame = 0; frame < 240; ++frame) {
+        const std::vector<std::string> texts = AllTexts();
+        const std::vector<int> videoFrames = DecodedVideoFrames();
         game.TakeStats();
         game.Step();
-        const Playtest::Stats stats = game.TakeStats();
-        ASSERT_LE(stats.drawCalls, MostDrawCalls);
-        if (frame % 60 == 0) printf("calls %d\n", (int)stats.drawCalls);
-        if (std::exchange(texts, AllTexts()) != texts) continue;
-        EXPECT_EQ(stats.allocations, 0U) << "in frame " << frame;
+        const std::uint64_t whileStepping = game.TakeStats().allocations;
+        const size_t beforeDrawing = AllocationCount();
+        game.GetApplication().Draw();
+        const size_t whileDrawing = AllocationCount() - beforeDrawing;
+        if (AllTexts() != texts) continue;
+
         ++quietFrames;
+        EXPECT_EQ(whileStepping, 0U) << "in frame " << frame;
+        // libwebp allocates within each picture that it decodes.
+        if (DecodedVideoFrames() != videoFrames) continue;
+        EXPECT_EQ(whileDrawing, 0U) << "in frame " << frame;
     }
     EXPECT_GT(quietFrames, 60);
+}
+
+TEST_F(Play, TheTallestScreenOfRunningBusinessesTakesAtMostThirtyDrawCalls) {
+    Game game(TenBusinessesRunning(), {.screenSize = {540, 1280}, .drawsEveryFrame = true});
+    game.WaitUntil("a bubble", [&] {
+        game.Clock().Advance(5s);
+        return game.IsActive("1/Open/Bubble");
+    });
+    game.Tap("3/Open/BuyCustomers");
+    for (int frame = 0; frame < 20; ++frame) {
+        game.TakeStats();
+        game.Step();
+        const auto calls = game.TakeStats().drawCalls; printf("%d ", (int)calls);
+        EXPECT_LE(calls, 30U);
+    }
 }
 
 }  // namespace
