@@ -1,7 +1,7 @@
 #include "ads/utilities/VoskUnityAdsMainThreadDispatcher.h"
 
-#include <deque>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/Guarded.h"
 
@@ -10,9 +10,9 @@ namespace {
 
 // These outlive the dispatcher, because an SDK's thread cannot know whether the game is still there.
 std::mutex queueLock;
-std::deque<std::function<void()>> executionQueue;
+std::vector<std::function<void()>> executionQueue;
 
-std::deque<std::function<void()>> TakeQueued() {
+std::vector<std::function<void()>> TakeQueued() {
     const std::lock_guard lock(queueLock);
     return std::exchange(executionQueue, {});
 }
