@@ -72,6 +72,23 @@ TEST_F(Play, APrestigeResetRebuildsTheScreensWhenReleasedAndLeavesNothingBehind)
     EXPECT_EQ(Player().CurrentUserVariedData().UiDisplayer.GuideDisplayerData.CigarShopProductionNum(), 1);
 }
 
+TEST_F(Play, ARestartThatReleasesAHeldRebuildEndsWithOneSetOfScreens) {
+    Game game(SaveWith().LifetimeCash(1, 6).Business(1).FeaturesUnlocked().TutorialsDone());
+    ResetWithTheRebuildHeld();
+    GameManager::Instance().BlockRebuildScreens(false);
+    DismissDialogs(game);
+    const std::vector<int> screens = game.Look().dialogs;
+
+    ResetWithTheRebuildHeld();
+    const auto releasing =
+        UIManager::Instance().OnDialogClosed.Subscribe([](DialogID) { GameManager::Instance().BlockRebuildScreens(false); });
+    game.Away(25h);
+    DismissDialogs(game);
+
+    EXPECT_EQ(game.Look().dialogs, screens);
+    EXPECT_TRUE(game.CanTap("1/Open/StartProduction"));
+}
+
 TEST_F(Play, TwoAbsencesOfADayEachRebuildThePayingScreensAndLeaveNothingBehind) {
     Game game(SaveWith().AutoBusiness(1).TutorialsDone());
     const double perSecond = BusinessService::Instance().GetLogicPerSecondRevenue().RevertToDouble();
@@ -120,22 +137,24 @@ SaveWith TenBusinessesRunning() {
     return save;
 }
 
-TEST_F(Play, WithTenBusinessesAFrameWithoutANewTextAllocatesNothing) {
+TEST_F(Play, WithTenBusinessesAFrameWithoutANewTextOrASaveAllocatesNothing) {
     Game game(TenBusinessesRunning(), {.countAllocations = [] { return std::uint64_t{AllocationCount()}; }});
-    game.Step(30);
+    // Until the first ads have loaded.
+    game.Wait(3s);
     game.GetApplication().Draw();
 
     int quietFrames = 0;
     for (int frame = 0; frame < 240; ++frame) {
         const std::vector<std::string> texts = AllTexts();
         const std::vector<int> videoFrames = DecodedVideoFrames();
+        const auto lastSave = Player().LastStoreTimestamp();
         game.TakeStats();
         game.Step();
         const std::uint64_t whileStepping = game.TakeStats().allocations;
         const size_t beforeDrawing = AllocationCount();
         game.GetApplication().Draw();
         const size_t whileDrawing = AllocationCount() - beforeDrawing;
-        if (AllTexts() != texts) continue;
+        if (AllTexts() != texts || Player().LastStoreTimestamp() != lastSave) continue;
 
         ++quietFrames;
         EXPECT_EQ(whileStepping, 0U) << "in frame " << frame;
@@ -156,8 +175,7 @@ TEST_F(Play, TheTallestScreenOfRunningBusinessesTakesAtMostThirtyDrawCalls) {
     for (int frame = 0; frame < 20; ++frame) {
         game.TakeStats();
         game.Step();
-        const auto calls = game.TakeStats().drawCalls; printf("%d ", (int)calls);
-        EXPECT_LE(calls, 30U);
+        EXPECT_LE(game.TakeStats().drawCalls, 30U);
     }
 }
 
