@@ -80,8 +80,8 @@ TEST_F(Play, ARestartThatReleasesAHeldRebuildEndsWithOneSetOfScreens) {
     const std::vector<int> screens = game.Look().dialogs;
 
     ResetWithTheRebuildHeld();
-    const auto releasing =
-        UIManager::Instance().OnDialogClosed.Subscribe([](DialogID) { GameManager::Instance().BlockRebuildScreens(false); });
+    const auto releasing = UIManager::Instance().OnDialogClosed.Subscribe(
+        [](DialogID) { GameManager::Instance().BlockRebuildScreens(false); });
     game.Away(25h);
     DismissDialogs(game);
 
