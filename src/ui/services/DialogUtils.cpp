@@ -8,6 +8,7 @@
 #include "ads/AdsMediationService.h"
 #include "backend/tracking/KorbEventTrackHelper.h"
 #include "backend/tracking/TrackService.h"
+#include "dialogs/bonus/UIAdsLoadingDialog.h"
 #include "dialogs/notices/UINotificationDialog.h"
 #include "economy/BusinessService.h"
 #include "economy/business/Business.h"
@@ -76,7 +77,9 @@ void ShowAdsOrLoading(const std::string& places, AdListener adListener) {
     if (ads.CanShowVideoAd(places)) {
         ads.ShowVideo(places, std::move(adListener));
     } else {
-        // WIRE: open UIAdsLoadingDialog and call its SetUp(places, std::move(adListener)).
+        UIManager::Instance()
+            .ShowDialogSync<UIAdsLoadingDialog>(DialogID::DialogID_UIAdsLoadingDialog)
+            .SetUp(places, std::move(adListener));
     }
     TrackService::Instance().LogEvent("click_video_by_AdsPosition", TrackHelper::CommonEventKey, places);
     KorbEventTrackHelper::Get("click_video").AdPlace(places).Send();
