@@ -42,7 +42,7 @@ void CashExpressButton::Describe(Engine::Fields& fields) {
 void CashExpressButton::Initialized() {
     StaySideButton::Initialized();
     RefreshActive();
-    LootHudManager::Instance().AddLootTarget(LootType::CashExpress, GetObject());
+    LootHudManager::Instance().AddLootTarget(LootType::CashExpress(), GetObject());
 }
 
 void CashExpressButton::RegisterEvents() {
@@ -51,12 +51,12 @@ void CashExpressButton::RegisterEvents() {
     });
     Player().OnCashExpressTimesChanged.Subscribe(*this, [this](int) { Refresh(); });
     LootOffsetService::Instance().onLootOffsetChanged.Subscribe(*this, [this](const LootType* type, bool) {
-        if (type == &LootType::CashExpress) Refresh();
+        if (type == &LootType::CashExpress()) Refresh();
     });
 }
 
 void CashExpressButton::OnRecycle() {
-    if (auto* lootHud = LootHudManager::Existing()) lootHud->RemoveLootTarget(LootType::CashExpress);
+    if (auto* lootHud = LootHudManager::Existing()) lootHud->RemoveLootTarget(LootType::CashExpress());
 }
 
 void CashExpressButton::Refresh() {

@@ -6,6 +6,7 @@
 #include "backend/tracking/KorbEventTrackHelper.h"
 #include "economy/goals/DailyGoalStrategy.h"
 #include "economy/goals/GoalService.h"
+#include "economy/goals/GoalTypeName.h"
 #include "engine/scene/ComponentTypes.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/services/DialogUtils.h"
