@@ -362,7 +362,8 @@ TEST_F(Play, RocketCashHasNoOfferButCountsARunningBonusDown) {
     auto& page = UIManager::Instance().ShowDialogSync<UIAdBonusDialog>(DialogID_UIAdBonusDialog);
     page.Setup(CreatorType::RocketCash, &rocket, {}, {});
     game.Tap(Watch);
-    EXPECT_EQ(game.TextOf("UIAdBonusDialog/Content/Offer"), "Watch a video to increase your profits x5 for 60 seconds.");
+    EXPECT_EQ(game.TextOf("UIAdBonusDialog/Content/Offer"),
+              "Watch a video to increase your profits x5 for 60 seconds.");
 }
 
 TEST_F(Play, TheCheckInAndTaskButtonsShowADotWhileThereIsSomethingToClaim) {

@@ -10,6 +10,7 @@
 #include "engine/text/Text.h"
 #include "foundation/numbers/NumberText.h"
 #include "foundation/numbers/Rounding.h"
+#include "guide/GuideService.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/settings/CommonSpriteSetting.h"
 #include "ui/settings/UIConfigService.h"
@@ -49,7 +50,9 @@ void UIBonusClaimDialog::SetupAsDoubleCashBonusDialog(Action claimAction) {
     Follow(TimedBonusType::DoubleCash, std::move(claimAction));
     ShowOffer("title.doublecash", DoubleCashOffer, _timeBonus->GetMaxProfit(), sprites.DoubleCashMainImage);
 
-    // WIRE: while GuideService::Instance().IsInGuide(DoubleCashGuideId): RefreshFreeBtnState(true), subscribe OnCloseGuide.
+    GuideService& guide = GuideService::Instance();
+    RefreshFreeBtnState(guide.IsInGuide(DoubleCashGuideId));
+    guide.OnCloseGuide.Subscribe(*this, [this](int guideId) { OnCloseGuide(guideId); });
 
     TrackService::Instance().LogEvent("show_double_page", TrackHelper::CommonEventKey, "show");
     KorbEventTrackHelper::Get("show_page_doublecash").DoubleCashRemainTime(RemainSeconds()).Send();

@@ -88,7 +88,8 @@ void RandomEventButton::RefreshLeftTime() {
 void RandomEventButton::OnButtonClicked() {
     const std::optional<Question> question = _questionCreator->AvailableQuestion();
     if (!question) return;
-    // WIRE: UIManager::Instance().ShowDialogSync<UIRandomEventDialog>(DialogID::DialogID_UIRandomEventDialog, *question);
+    // WIRE: UIManager::Instance().ShowDialogSync<UIRandomEventDialog>(DialogID::DialogID_UIRandomEventDialog,
+    // *question);
 
     const int id = question->GetQuestionConfig().QuestionId;
     TrackService::Instance().LogEvent("click_question_bubble", TrackHelper::CommonEventKey,
