@@ -1,4 +1,5 @@
 #include "backend/config/VoskConfigCache.h"
+#include "dialogs/rewards/UIRewardDisplayDialog.h"
 #include "dialogs/shop/ShopItemViewModel.h"
 #include "dialogs/shop/UIPurchaseClaimDialog.h"
 #include "dialogs/shop/UIShopDialog.h"
@@ -42,13 +43,11 @@ Shop& TheShop() {
 }
 
 void OpenShop(Game& game) {
-    UIShopDialog::Show();
-    game.Step();
+    game.Tap("ShopButton");
 }
 
 void OpenCashExpress(Game& game) {
-    UIManager::Instance().ShowDialogSync(DialogID_UICashExpressDialog);
-    game.Step();
+    game.Tap("CashExpressButton");
 }
 
 bool SaysNotEnough() {
@@ -77,9 +76,21 @@ TEST_F(Play, AGemPackIsPaidInTheStoreAndFliesToTheCounter) {
     game.Tap(Pay);
     game.Tap(Collect);
     EXPECT_EQ(Player().Coins(), 7 + gems);
+    EXPECT_EQ(game.TextOf("UIShopDialog/Content/DiamondBar"), "7");
     game.Wait(1500ms);
-    EXPECT_EQ(ShownDiamonds(), 7 + gems);
+    EXPECT_EQ(game.TextOf("UIShopDialog/Content/DiamondBar"), std::to_string(7 + gems));
     EXPECT_FALSE(game.IsOpen(DialogID_UIRewardDisplayDialog));
+}
+
+TEST_F(Play, ClosingTheShopUnderFlyingDiamondsLosesNone) {
+    Game game(Shopper(40));
+    OpenShop(game);
+    UIRewardDisplayDialog::Show(UIRewardDisplayDialog::RewardType::Coin, 30);
+    game.Tap(Collect);
+    game.Tap("UIShopDialog/Content/Close");
+    EXPECT_EQ(game.TextOf("MainTopForeground/DiamondBar"), "10");
+    game.Wait(1500ms);
+    EXPECT_EQ(game.TextOf("MainTopForeground/DiamondBar"), "40");
 }
 
 TEST_F(Play, AGemPackApprovedAfterTheShopHasClosedArrivesOnce) {
