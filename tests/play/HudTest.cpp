@@ -8,9 +8,12 @@
 #include "economy/shop/Shop.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/World.h"
+#include "engine/text/Text.h"
 #include "foundation/tables/DataManager.h"
 #include "hud/HUDDialog.h"
+#include "hud/bars/CashRevenueBar.h"
 #include "hud/bars/MaintaskBar.h"
+#include "hud/bars/MoneyBar.h"
 #include "hud/buttons/HudBottomButton.h"
 #include "hud/play/UIPlayScreenDialog.h"
 #include "support/game/Game.h"
@@ -174,6 +177,47 @@ TEST_F(Play, GildModeEndsByItsButtonOrByAnyDialog) {
         EXPECT_FALSE(GildViewService::Instance().GildStateOn());
         EXPECT_TRUE(icon.GetSprite() == crown);
     }
+}
+
+TEST_F(Play, EnteringGildModeScrollsToTheFirstBusinessThatCanBeGilded) {
+    Game game(SaveWith().Business(1).GoldTickets(50).FeaturesUnlocked().TutorialsDone());
+    auto& screen = *UIManager::Instance().GetDialog<UIPlayScreenDialog>();
+    const Engine::RectTransform& firstRow = screen.GetObject().Find("IndustryGrid/Viewport/Content/1")->Transform();
+    const float atTheTop = firstRow.WorldPosition().y;
+    screen.ScrollToBusiness(10);
+
+    game.Tap("GildModeButton");
+    game.Tap("UIGildInfoDialog/Content/Confirm");
+    game.Wait(1s);
+    EXPECT_TRUE(GildViewService::Instance().GildStateOn());
+    EXPECT_NEAR(firstRow.WorldPosition().y, atTheTop, 0.01);
+}
+
+TEST_F(Play, ACopyOfTheMoneyBarTakesTheCashUntilItIsGivenUp) {
+    Game game(SaveWith().Cash(123).Business(1).TutorialsDone());
+    const auto copy = CloneableView::Clone<MoneyBar>(*Engine::World::Current().Find("Canvas/DialogContainer"));
+    EXPECT_EQ(game.TextOf("DialogContainer/MoneyBar/Cash"), "123");
+    EXPECT_EQ(LootHudManager::Instance().GetTarget(LootType::Cash()), &copy.clone->GetObject());
+
+    CloneableView::DestroyClone(copy);
+    EXPECT_TRUE(FliesToHud(LootType::Cash()));
+    EXPECT_TRUE(FliesToHud(LootType::GetNumCashType()));
+}
+
+TEST_F(Play, ARevenueBarKeepsItsTintForAWhileAfterItsEffect) {
+    Game game(SaveWith().AutoBusiness(1, 10).TutorialsDone());
+    auto& bar = Engine::Prefab("Prefabs/Hud/CashRevenueBar").Instantiate<CashRevenueBar>(Hud().GetObject());
+    const auto& number = *bar.GetComponent<Engine::Text>();
+    bar.OnInit();
+    EXPECT_EQ(number.GetText(), BusinessService::Instance().GetDisplayPerSecondRevenue().ToString());
+    const float ownRed = number.GetColor().r;
+
+    bar.PlayAnimation();
+    bar.OnAnimationEnd();
+    game.Wait(2700ms);
+    EXPECT_NE(number.GetColor().r, ownRed);
+    game.Wait(400ms);
+    EXPECT_FLOAT_EQ(number.GetColor().r, ownRed);
 }
 
 TEST_F(Play, ADoubleTapClaimsOneMainTask) {
