@@ -2,7 +2,7 @@
 
 #include "backend/tracking/KorbEventTrackHelper.h"
 #include "dialogs/escape/UIClaimStoryDialog.h"
-#include "dialogs/gild/TwoPageTransition.h"
+#include "dialogs/tabs/TwoPageTransition.h"
 #include "economy/BusinessService.h"
 #include "economy/Progress.h"
 #include "economy/prestige/Angel.h"

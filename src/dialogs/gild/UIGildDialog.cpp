@@ -3,7 +3,7 @@
 #include "backend/tracking/KorbEventTrackHelper.h"
 #include "dialogs/escape/UIAdventuresPage.h"
 #include "dialogs/gild/UIGildPage.h"
-#include "dialogs/gild/UITabGroup.h"
+#include "dialogs/tabs/UITabGroup.h"
 #include "economy/BusinessService.h"
 #include "economy/prestige/Gild.h"
 #include "engine/scene/ComponentTypes.h"

@@ -1,9 +1,9 @@
 #include "dialogs/gild/UIGildPage.h"
 
 #include "backend/tracking/KorbEventTrackHelper.h"
-#include "dialogs/gild/TwoPageTransition.h"
 #include "dialogs/rewards/UIRewardDisplayDialog.h"
 #include "dialogs/shop/UIShopDialog.h"
+#include "dialogs/tabs/TwoPageTransition.h"
 #include "economy/BusinessService.h"
 #include "economy/Progress.h"
 #include "economy/prestige/Gild.h"

@@ -1,8 +1,7 @@
 #include "hud/buttons/BreakpointButton.h"
 
-#include "economy/BusinessService.h"
+#include "dialogs/milestones/UIBreakpointGalleryDialog.h"
 #include "engine/scene/ComponentTypes.h"
-#include "ui/dialog/UIManager.h"
 
 namespace Velmora {
 namespace {
@@ -12,7 +11,7 @@ const Engine::Registered<BreakpointButton> registered;
 }  // namespace
 
 void BreakpointButton::ShowDialog() {
-    // WIRE: open UIBreakpointGalleryDialog with the values of BusinessService::Instance().BreakpointDictionary().
+    UIBreakpointGalleryDialog::Show();
 }
 
 }  // namespace Velmora

@@ -20,7 +20,7 @@ void ManagerButton::Initialized() {
 }
 
 void ManagerButton::ShowDialog() {
-    // WIRE: UIManager::Instance().ShowDialogSync(DialogID::DialogID_UIManagerListDialog);
+    UIManager::Instance().ShowDialogSync(DialogID::DialogID_UIManagerListDialog);
 }
 
 void ManagerButton::RefreshRedDot() {

@@ -25,7 +25,7 @@ void UpgradeButton::Initialized() {
 }
 
 void UpgradeButton::ShowDialog() {
-    // WIRE: UIManager::Instance().ShowDialogSync(DialogID::DialogID_BusinessUpgradeListDialog);
+    UIManager::Instance().ShowDialogSync(DialogID::DialogID_BusinessUpgradeListDialog);
 }
 
 void UpgradeButton::SetUnlocked(bool unlocked) {

@@ -1,4 +1,4 @@
-#include "dialogs/gild/UITab.h"
+#include "dialogs/tabs/UITab.h"
 
 #include "engine/scene/ComponentTypes.h"
 #include "ui/buttons/UIButtonPro.h"

@@ -1,4 +1,4 @@
-#include "dialogs/gild/TwoPageTransition.h"
+#include "dialogs/tabs/TwoPageTransition.h"
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Screen.h"

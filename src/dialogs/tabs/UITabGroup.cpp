@@ -1,6 +1,6 @@
-#include "dialogs/gild/UITabGroup.h"
+#include "dialogs/tabs/UITabGroup.h"
 
-#include "dialogs/gild/UITab.h"
+#include "dialogs/tabs/UITab.h"
 #include "engine/fields/Fields.h"
 #include "engine/scene/ComponentTypes.h"
 
