@@ -2,6 +2,7 @@
 
 #include "backend/tracking/TrackService.h"
 #include "economy/goals/GoalSubItem.h"
+#include "economy/goals/GoalTypeName.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/text/Text.h"
@@ -21,44 +22,6 @@ constexpr float ClaimableTextY = 8.2F;
 
 }  // namespace
 
-std::string_view GoalTypeName(const GoalSubItem& goal) {
-    switch (goal.GetGoalType()) {
-        case GoalType::BusinessesExpand:
-            return "BusinessesExpand";
-        case GoalType::ClaimTimes:
-            return "ClaimTimes";
-        case GoalType::UpgradeTimes:
-            return "UpgradeTimes";
-        case GoalType::DoubleCashTimes:
-            return "DoubleCashTimes";
-        case GoalType::SpeedUpTimes:
-            return "SpeedUpTimes";
-        case GoalType::OfflineDoubleRewardTimes:
-            return "OfflineDoubleRewardTimes";
-        case GoalType::OfflineRewardTimes:
-            return "OfflineRewardTimes";
-        case GoalType::AnswerQuestionTimes:
-            return "AnswerQuestionTimes";
-        case GoalType::Ad1_InstantCash:
-            return "Ad1_InstantCash";
-        case GoalType::Ad2_Discount:
-            return "Ad2_Discount";
-        case GoalType::Ad3_RocketCash:
-            return "Ad3_RocketCash";
-        case GoalType::UnlockBusiness:
-            return "UnlockBusiness";
-        case GoalType::AutoCollectBusiness:
-            return "AutoCollectBusiness";
-        case GoalType::ExpandBusinessNToLevelM:
-            return "ExpandBusinessNToLevelM";
-        case GoalType::ClaimInCurrentPeriod:
-            return "ClaimInCurrentPeriod";
-        case GoalType::ExpandAllBusinessesToLevelM:
-            return "ExpandAllBusinessesToLevelM";
-    }
-    return {};
-}
-
 void TaskDescElement::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
     fields.Required("descTMP", _descTMP);
@@ -74,7 +37,7 @@ void TaskDescElement::Describe(Engine::Fields& fields) {
 void TaskDescElement::Setup(std::shared_ptr<GoalSubItem> task, std::function<void(GoalSubItem&)> onClaim) {
     _task = std::move(task);
     if (_task->CanClaimGoal()) {
-        TrackService::Instance().LogEvent("complete_dailytask", TrackHelper::CommonEventKey, GoalTypeName(*_task));
+        TrackService::Instance().LogEvent("complete_dailytask", TrackHelper::CommonEventKey, NameOf(_task->GetGoalType()));
     }
 
     _descTMP->SetText(TaskViewSetting::GetTaskGoalDesc(*_task));

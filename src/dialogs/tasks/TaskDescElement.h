@@ -51,7 +51,4 @@ private:
     std::optional<double> _shownProgress;
 };
 
-/// The name by which the analytics know the goal's kind.
-std::string_view GoalTypeName(const GoalSubItem& goal);
-
 }  // namespace Velmora

@@ -9,6 +9,7 @@
 #include "dialogs/tasks/TaskDescElement.h"
 #include "economy/goals/DailyGoalStrategy.h"
 #include "economy/goals/GoalService.h"
+#include "economy/goals/GoalTypeName.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/text/Text.h"
 #include "foundation/numbers/NumberText.h"
@@ -108,9 +109,9 @@ void UITaskDialog::ClaimGoal(GoalSubItem& goal) {
     if (!goal.CanClaimGoal() || !DailyGoals().ClaimGoal(goal)) return;
     if (AllTaskComplete()) LoadTaskCompletedView();
 
-    TrackService::Instance().LogEvent("get_reward_dailytask", TrackHelper::CommonEventKey, GoalTypeName(goal));
+    TrackService::Instance().LogEvent("get_reward_dailytask", TrackHelper::CommonEventKey, NameOf(goal.GetGoalType()));
     AudioService::Instance().PlayOneShot(ViewSettings().GetAudioSetting().AchieveClip);
-    KorbEventTrackHelper::Get("get_reward_dailytask").DailyTaskType(GoalTypeName(goal)).Send();
+    KorbEventTrackHelper::Get("get_reward_dailytask").DailyTaskType(NameOf(goal.GetGoalType())).Send();
 }
 
 }  // namespace Velmora
