@@ -155,7 +155,7 @@ private:
     /// Pays the time away and sets everything going again after a restart has emptied the game clock.
     void OnRestart();
 
-    void OfferUpgrades(const std::map<int, UpgradeConfig>& configs, const std::vector<int>& boughtIds,
+    void OfferUpgrades(const std::vector<UpgradeConfig>& configs, const std::vector<int>& boughtIds,
                        List<Upgradeable>& offers);
     void OfferManager(const ManagerConfig& config, List<BusinessManager>& offers);
     void PayAwayReward(const AwayReward& reward);

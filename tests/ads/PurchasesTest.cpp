@@ -5,6 +5,7 @@
 #include "economy/shop/Shop.h"
 #include "foundation/startup/GameManager.h"
 #include "platform/storage/Files.h"
+#include "simulated/backend/LocalBackend.h"
 #include "simulated/store/SandboxStore.h"
 #include "support/game/Game.h"
 
@@ -87,6 +88,26 @@ TEST_F(Purchases, APackPaidJustBeforeTheEndIsGrantedOnceAtTheNextStart) {
         EXPECT_EQ(Diamonds(), first + second);
         EXPECT_EQ(Sandbox().UnfinishedCount(), 0u);
     }
+}
+
+TEST_F(Purchases, TheShopTracksEveryTapButOnlyAPaidPackAsBought) {
+    const VoskClient::CoinIAP pack = TheShop().CoinIaps().at(0);
+    for (const char* button : {"Cancel", "Confirm"}) {
+        TheShop().PurchaseCoins(pack, [this](bool success) { heard.emplace_back(success ? "paid" : "failed"); });
+        Answer(button);
+    }
+    EXPECT_THAT(heard, ElementsAre("failed", "paid"));
+    EXPECT_EQ(Diamonds(), pack.reward_coins);
+
+    game.Away(1s);  // A pause sends the events off.
+    game.Wait(1s);
+    std::vector<std::string> steps;
+    for (const auto& event : Platform::Use<Simulated::LocalBackend>().RecentEvents()) {
+        if (event.stream != "behavior" || !event.name.ends_with("_iap")) continue;
+        steps.push_back(event.name);
+        EXPECT_THAT(event.json, testing::HasSubstr(pack.product_id));
+    }
+    EXPECT_THAT(steps, ElementsAre("click_iap", "click_iap", "success_buy_iap", "check_buy_iap"));
 }
 
 TEST_F(Purchases, AForgedReceiptGrantsNothing) {

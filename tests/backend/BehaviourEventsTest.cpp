@@ -8,6 +8,8 @@
 #include "economy/goals/GoalService.h"
 #include "economy/goals/MainGoalStrategy.h"
 #include "economy/prestige/Angel.h"
+#include "economy/prestige/Gild.h"
+#include "economy/shop/Shop.h"
 #include "engine/fields/Json.h"
 #include "simulated/backend/LocalBackend.h"
 #include "simulated/sdk/SdkJournal.h"
@@ -119,6 +121,42 @@ TEST_F(BehaviourEvents, BuildsAndMilestonesAreCountedAcrossAReset) {
     Economy().GetAngel().Claim(true);
     EXPECT_THAT(growBusinessTwo(), ElementsAre("unlock_business 2 2", "reach_milestone_repeat 2 25 2 1"));
     EXPECT_THAT(journal.Lines(), testing::Not(aLevelReport));
+}
+
+TEST_F(BehaviourEvents, EachBusinessAndTheCashExpressAreReportedTheFirstTime) {
+    BootTracked(SaveWith().Business(1));
+    const auto build = [&](int id) {
+        Biz(id).Build(false);
+        std::vector<std::string> lines = Delivered({"business_id"});
+        std::erase_if(lines, [](const std::string& line) { return line.starts_with("unlock_business"); });
+        return lines;
+    };
+    EXPECT_THAT(build(3), ElementsAre("first_unlock_business 2", "first_unlock_business 3"));
+    EXPECT_THAT(build(2), ElementsAre("get_cash_express_free"));
+
+    Economy().GetAngel().Claim(true);
+    EXPECT_THAT(build(2), IsEmpty());
+    EXPECT_THAT(build(3), IsEmpty());
+}
+
+TEST_F(BehaviourEvents, BuyingAllGildingAllAndSpendingDiamondsAreReported) {
+    Rows("UpgradeableConfig", "4,1,1,2,10\n5,1,1,2,10\n6,1,1,2,10");
+    Rows("GildConfig", "1,17.77,1");
+    BootTracked(SaveWith().Business(1).Cash(25).GoldTickets(3).Diamonds(2));
+
+    Economy().UpgradeAll(CostType::Cash);
+    Economy().UpgradeAll(CostType::Angel);
+    EXPECT_THAT(Delivered({"upgrade_range", "method"}),
+                ElementsAre(R"(buy_all_upgrades "4~5" "Cash")", R"(buy_all_upgrades "-1~-1" "Angel")"));
+
+    for (const int id : {3, 1, 2}) Economy().GetGild().UpgradeGildForSpecificBusiness(id);
+    EXPECT_THAT(Delivered({"business_id", "gild_round"}), ElementsAre("gild_round 2 2"));
+
+    Economy().GetShop().BuyTimeSkipProp({.skip_days = 7, .need_coins = 1});
+    Economy().GetShop().BuyMultipleProfitProp({.boost = 3, .need_coins = 1});
+    EXPECT_THAT(Platform::Use<Simulated::SdkJournal>().Lines(),
+                testing::IsSupersetOf({"analytics event buy_timewarps main=skip_7_in_days",
+                                       "analytics event buy_income_boost main=income_boost_x3"}));
 }
 
 TEST_F(BehaviourEvents, EveryTenthBubbleIsReported) {

@@ -1,4 +1,5 @@
 #include "EconomyTest.h"
+#include "backend/config/VoskConfigCache.h"
 #include "economy/bubbles/BusinessBubble.h"
 #include "economy/offers/FreeBonusCreator.h"
 #include "economy/offers/InstantCashCreator.h"
@@ -150,6 +151,16 @@ TEST_F(Offers, SwitchedOffTheyDoNotExist) {
     EXPECT_FALSE(Economy().FindCreatorByType(CreatorType::Discount));
     EXPECT_FALSE(Economy().FindBusinessBubbleById(1));
     EXPECT_FALSE(FreeBonus().IsAvailable());
+}
+
+TEST_F(Offers, OneThatTheSignInOfARestartSwitchesOffIsGone) {
+    Rows("Freebonus", "1,1:2:5");
+    Boot(earning);
+    ASSERT_TRUE(FreeBonus().IsAvailable());
+
+    VoskClient::VoskConfigCache::Instance().setConfig("{}");
+    AwayUntilRestart(25h);
+    EXPECT_FALSE(FreeBonus().ClaimBonus());
 }
 
 TEST_F(Offers, ABubblePaysTheRevenueOfTheMomentItAppearedAndChargesABoost) {

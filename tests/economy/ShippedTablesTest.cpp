@@ -43,7 +43,8 @@ TEST_F(ShippedTables, EveryBusinessHasACycleARisingPriceAndATrack) {
 TEST_F(ShippedTables, OffersAreListedByPriceAndActOnSomething) {
     for (const auto* upgrades : {&tables.CashUpgradeConfigs(), &tables.AngelUpgradeConfigs()}) {
         BigNumber lastPrice;
-        for (const auto& [id, upgrade] : *upgrades) {
+        for (const UpgradeConfig& upgrade : *upgrades) {
+            const int id = upgrade.Id;
             EXPECT_TRUE(upgrade.UpgradeCost >= std::exchange(lastPrice, upgrade.UpgradeCost)) << id;
             const bool needsBusiness =
                 upgrade.UpgradeType == UpgradeType::AddCustomer || upgrade.UpgradeType == UpgradeType::AutoCollect;
@@ -54,7 +55,8 @@ TEST_F(ShippedTables, OffersAreListedByPriceAndActOnSomething) {
 
     std::map<CostType, BigNumber> lastPrices;
     std::set<int> portraits;
-    for (const auto& [id, manager] : tables.ManagerConfigs()) {
+    for (const ManagerConfig& manager : tables.ManagerConfigs()) {
+        const int id = manager.Id;
         const BigNumber& price = manager.BuyManagerCostAmount;
         EXPECT_TRUE(price >= std::exchange(lastPrices[manager.BuyManagerCostCurrency], price)) << id;
         EXPECT_TRUE(IsBusiness(manager.InfluenceBusinessId) || manager.ManagerType == ManagerType::QuickBuy) << id;

@@ -94,6 +94,31 @@ TEST_F(Upgrades, AViewCannotSellAnOfferThatIsBoughtOrThatAResetReplaced) {
     EXPECT_EQ(Economy().CashUpgradeables().size(), 2u);
 }
 
+TEST_F(Upgrades, AreOfferedInTableOrderWhateverTheirIds) {
+    Rows("UpgradeableConfig", "1,1,1,2,10\n9,1,1,2,20\n2,1,1,2,30\n1,1,1,2,15");
+    Rows("Managers", "9,1,2,10,10,1\n2,1,2,10,20,1");
+    Boot(SaveWith().Business(1).Cash(100));
+    EXPECT_EQ(Economy().CashBusinessManagers().front()->GetManagerConfig().Id, 9);
+
+    Economy().UpgradeAll(CostType::Cash);
+    EXPECT_THAT(Progress().CompleteCashUpgradeableIds(), testing::ElementsAre(1, 9, 2));
+    EXPECT_THAT(Cash(), Is(35)) << "of two rows with one id the later holds";
+}
+
+TEST_F(Upgrades, AfterAPurchaseADotStandsForTheNextOffer) {
+    Rows("UpgradeableConfig", "1,1,1,2,10\n2,1,1,2,20\n3,1,1,2,500");
+    Rows("Managers", "1,1,2,10,10,1\n2,1,2,10,20,1");
+    Boot(SaveWith().Business(1).Cash(100));
+    const GameNotify& dots = GameNotify::Instance();
+
+    for (const bool canAffordNext : {true, false}) {
+        Economy().CashUpgradeables().front()->Upgrade();
+        EXPECT_EQ(dots.CanAffordCashUpgradeable(), canAffordNext);
+        Economy().CashBusinessManagers().front()->Buy();
+        EXPECT_EQ(dots.CanAffordCashManager(), canAffordNext);
+    }
+}
+
 TEST_F(Upgrades, AnOfficerDotStaysDismissedUntilTheNextClaim) {
     Rows("UpgradeableConfig", "1,1,1,2,10");
     Rows("UpgradeAngel", "1,1,1,2,10");

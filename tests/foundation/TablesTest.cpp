@@ -67,13 +67,15 @@ TEST(DataManager, ReadsBusinessesUpgradesAndManagers) {
     EXPECT_DOUBLE_EQ(business.Rate, 1.07);
     EXPECT_EQ(business.ProductionDuration, 0.6);
 
-    const UpgradeConfig& upgrade = data.AngelUpgradeConfigs().at(5);
+    const UpgradeConfig& upgrade = data.AngelUpgradeConfigs().at(0);
+    EXPECT_EQ(upgrade.Id, 5);
     EXPECT_EQ(upgrade.InfluenceType, InfluenceType::AllBusiness);
     EXPECT_EQ(upgrade.UpgradeType, UpgradeType::AngelProfit);
     EXPECT_EQ(upgrade.CostType, CostType::Angel);
     EXPECT_TRUE(upgrade.UpgradeCost.ExactEquals(BigNumber(1.5, 2)));
 
-    const ManagerConfig& manager = data.ManagerConfigs().at(3);
+    const ManagerConfig& manager = data.ManagerConfigs().at(0);
+    EXPECT_EQ(manager.Id, 3);
     EXPECT_EQ(manager.ManagerDisplayName, "Sal");
     EXPECT_EQ(manager.InfluenceBusinessId, 2);
     EXPECT_EQ(manager.ManagerType, ManagerType::QuickBuy);

@@ -64,8 +64,8 @@ TEST_F(Play, EveryShippedGoalAndManagerCanBeShown) {
         EXPECT_TRUE(ViewSettings().GetTaskViewSetting().GetTaskGoalIcon(goal)) << config.Desc;
         EXPECT_THAT(TaskViewSetting::GetTaskGoalDesc(goal), Not(testing::HasSubstr("{")));
     }
-    for (const auto& [id, manager] : tables.ManagerConfigs()) {
-        EXPECT_TRUE(ViewSettings().GetManagerViewSetting().GetManagerSpriteById(manager.ManagerId)) << id;
+    for (const ManagerConfig& manager : tables.ManagerConfigs()) {
+        EXPECT_TRUE(ViewSettings().GetManagerViewSetting().GetManagerSpriteById(manager.ManagerId)) << manager.Id;
     }
 }
 

@@ -37,7 +37,8 @@ void TaskDescElement::Describe(Engine::Fields& fields) {
 void TaskDescElement::Setup(std::shared_ptr<GoalSubItem> task, std::function<void(GoalSubItem&)> onClaim) {
     _task = std::move(task);
     if (_task->CanClaimGoal()) {
-        TrackService::Instance().LogEvent("complete_dailytask", TrackHelper::CommonEventKey, NameOf(_task->GetGoalType()));
+        TrackService::Instance().LogEvent("complete_dailytask", TrackHelper::CommonEventKey,
+                                          NameOf(_task->GetGoalType()));
     }
 
     _descTMP->SetText(TaskViewSetting::GetTaskGoalDesc(*_task));

@@ -14,7 +14,7 @@
 namespace Velmora {
 
 /// One business: its customers, its price and revenue, and the production cycle that pays out.
-class Business : public std::enable_shared_from_this<Business> {
+class Business {
 public:
     /// In seconds. An automatic business with a shorter cycle pays this much of its revenue at a time.
     static constexpr double MinCollectionIntervalTime = 1.0;

@@ -12,7 +12,7 @@ namespace Velmora {
 enum class GoalSubItemState { InProgress = 0, ReachedMaxProgress = 1, InExtraProgress = 2 };
 
 /// A goal that the player is working on: a table row joined with its saved progress.
-class GoalSubItem : public std::enable_shared_from_this<GoalSubItem> {
+class GoalSubItem {
 public:
     /// Throws std::invalid_argument when the row's parameter does not fit its type.
     GoalSubItem(const GoalItemConfig& config, std::shared_ptr<GoalItemData> data);

@@ -25,6 +25,8 @@ TimeSpan BaseCreator::ApperTimeSpan() const {
 
 void BaseCreator::Start() {
     _appearTimer.reset();
+    // The sign-in of a restart may have switched the offer off, and then no refresh would ever hide it.
+    _isAvailable = false;
     RefreshDaily();
 }
 

@@ -19,7 +19,9 @@ constexpr int NoUpgradeId = -1;
 
 template <class Offer>
 std::shared_ptr<Offer> FirstIfAffordable(const BusinessService::List<Offer>& offers) {
-    return !offers.empty() && offers.front()->CanBuy() ? offers.front() : nullptr;
+    // The red dots ask while a purchase is being paid for, when its offer is still on the list.
+    const auto first = std::ranges::find(offers, OrderState::Waiting, &Offer::GetOrderState);
+    return first != offers.end() && (*first)->CanBuy() ? *first : nullptr;
 }
 
 /// A view may still hold one of them, and must not sell it beside the offer that takes its place.
@@ -47,11 +49,11 @@ void BusinessService::RefreshUpgradeables() {
     OfferUpgrades(tables.AngelUpgradeConfigs(), Progress().CompleteAngelUpgradeableIds(), _angelUpgradeables);
 }
 
-void BusinessService::OfferUpgrades(const std::map<int, UpgradeConfig>& configs, const std::vector<int>& boughtIds,
+void BusinessService::OfferUpgrades(const std::vector<UpgradeConfig>& configs, const std::vector<int>& boughtIds,
                                     List<Upgradeable>& offers) {
     WithdrawAll(offers);
-    for (const auto& [id, config] : configs) {
-        if (Contains(boughtIds, id)) {
+    for (const UpgradeConfig& config : configs) {
+        if (Contains(boughtIds, config.Id)) {
             // The customers that an upgrade gave are in the save already.
             if (config.UpgradeType != UpgradeType::AddCustomer) OnProfitUpgradeableBonus(config);
             continue;
@@ -142,8 +144,8 @@ void BusinessService::RefreshManagers() {
     WithdrawAll(_angelBusinessManagers);
     TableOf(BonusSource::FromManager).Clear();
 
-    for (const auto& [id, config] : DataManager::Instance().ManagerConfigs()) {
-        if (Contains(Progress().BuyManagerIds(), id)) {
+    for (const ManagerConfig& config : DataManager::Instance().ManagerConfigs()) {
+        if (Contains(Progress().BuyManagerIds(), config.Id)) {
             OnProfitManagerBonus(config);
         } else if (config.BuyManagerCostCurrency == CostType::Cash) {
             OfferManager(config, _cashBusinessManagers);

@@ -50,6 +50,21 @@ std::map<Key, Config> IndexBy(Key Config::*key, const std::vector<Config>& confi
     return index;
 }
 
+/// A later row takes the place of an earlier one with the same id.
+template <typename Config>
+std::vector<Config> OnePerId(const std::vector<Config>& rows) {
+    std::vector<Config> configs;
+    for (const Config& row : rows) {
+        const auto earlier = std::ranges::find(configs, row.Id, &Config::Id);
+        if (earlier == configs.end()) {
+            configs.push_back(row);
+        } else {
+            *earlier = row;
+        }
+    }
+    return configs;
+}
+
 template <typename Key, typename Value>
 const Value* Find(const std::map<Key, Value>& map, Key key) {
     const auto found = map.find(key);
@@ -196,9 +211,8 @@ void DataManager::Initialize(EventTheme eventTheme, const CSVLoader& csvLoader) 
     const ThemeTables tables{csvLoader, eventTheme};
 
     _businessConfigs = tables.Read(BusinessConfigCsvPath, ReadBusiness);
-    _cashUpgradeConfigDic = IndexBy(&UpgradeConfig::Id, tables.Read(UpgradeConfigCsvPath, ReadUpgrade<CostType::Cash>));
-    _angelUpgradeConfigDic =
-        IndexBy(&UpgradeConfig::Id, tables.Read(AngelUpgradeConfigCsvPath, ReadUpgrade<CostType::Angel>));
+    _cashUpgradeConfigs = OnePerId(tables.Read(UpgradeConfigCsvPath, ReadUpgrade<CostType::Cash>));
+    _angelUpgradeConfigs = OnePerId(tables.Read(AngelUpgradeConfigCsvPath, ReadUpgrade<CostType::Angel>));
     for (int id = 1; id <= BusinessesWithMilestones; ++id) {
         _milestoneDic[id] = tables.Read(MilestoneConfigCsvPath, ReadMilestone, std::to_string(id));
     }
@@ -211,7 +225,7 @@ void DataManager::Initialize(EventTheme eventTheme, const CSVLoader& csvLoader) 
     const std::vector<BusinessBubbleConfig> bubbleRows = tables.Read(BusinessBubbleConfigCsvPath, ReadBubble);
     _businessBubbleConfig = bubbleRows.empty() ? BusinessBubbleConfig() : bubbleRows.back();
     _businessGildConfigs = tables.Read(BusinessGildConfigCsvPath, ReadGildLevel);
-    _managerConfigDic = IndexBy(&ManagerConfig::Id, tables.Read(ManagersConfigCsvPath, ReadManager));
+    _managerConfigs = OnePerId(tables.Read(ManagersConfigCsvPath, ReadManager));
     _freeBonusConfig = tables.Read(FreeBonusConfigCsvPath, ReadFreeBonus);
 }
 

@@ -24,6 +24,9 @@ public:
 
     // Lists are in table order.
     const std::vector<BusinessConfig>& BusinessConfigs() const { return _businessConfigs; }
+    const std::vector<UpgradeConfig>& CashUpgradeConfigs() const { return _cashUpgradeConfigs; }
+    const std::vector<UpgradeConfig>& AngelUpgradeConfigs() const { return _angelUpgradeConfigs; }
+    const std::vector<ManagerConfig>& ManagerConfigs() const { return _managerConfigs; }
     const std::vector<BusinessGildConfig>& businessGildConfigs() const { return _businessGildConfigs; }
     const std::vector<QuestionConfig>& QuestionConfigs() const { return _questionConfigs; }
     const std::vector<GoalItemConfig>& MainGoalItemConfigs() const { return _mainGoalItemConfigs; }
@@ -31,10 +34,7 @@ public:
     /// The reward strings of the check-in days.
     const std::vector<std::string>& LoginAward() const { return _loginAward; }
 
-    // Maps are by `Id`, but the milestones by business id and the daily goals by type.
-    const std::map<int, UpgradeConfig>& CashUpgradeConfigs() const { return _cashUpgradeConfigDic; }
-    const std::map<int, UpgradeConfig>& AngelUpgradeConfigs() const { return _angelUpgradeConfigDic; }
-    const std::map<int, ManagerConfig>& ManagerConfigs() const { return _managerConfigDic; }
+    // The milestones are by business id and the daily goals by type.
     const std::map<int, std::vector<BreakpointConfig>>& MilestoneDic() const { return _milestoneDic; }
     const std::map<GoalType, GoalItemConfig>& DailyGoalItemDic() const { return _dailyGoalItemDic; }
 
@@ -50,8 +50,8 @@ public:
 
 private:
     std::vector<BusinessConfig> _businessConfigs;
-    std::map<int, UpgradeConfig> _cashUpgradeConfigDic;
-    std::map<int, UpgradeConfig> _angelUpgradeConfigDic;
+    std::vector<UpgradeConfig> _cashUpgradeConfigs;
+    std::vector<UpgradeConfig> _angelUpgradeConfigs;
     std::map<int, std::vector<BreakpointConfig>> _milestoneDic;
     std::vector<std::string> _units;
     std::vector<QuestionConfig> _questionConfigs;
@@ -60,7 +60,7 @@ private:
     std::vector<std::string> _loginAward;
     BusinessBubbleConfig _businessBubbleConfig;
     std::vector<BusinessGildConfig> _businessGildConfigs;
-    std::map<int, ManagerConfig> _managerConfigDic;
+    std::vector<ManagerConfig> _managerConfigs;
     std::vector<WeightRewardItem> _freeBonusConfig;
 };
 

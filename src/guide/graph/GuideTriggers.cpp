@@ -152,10 +152,10 @@ class GuideTriggerCanBuyUpgrade final : public TriggerOn<GuideTriggerCanBuyUpgra
 
     bool Fires(const Event& /*event*/) const override {
         const auto& configs = DataManager::Instance().CashUpgradeConfigs();
-        const auto config = configs.find(_upgradeConfigId);
+        const auto config = std::ranges::find(configs, _upgradeConfigId, &UpgradeConfig::Id);
         if (config == configs.end() || Contains(Progress().CompleteCashUpgradeableIds(), _upgradeConfigId))
             return false;
-        return Player().CanAfford(Currency::Cash, config->second.UpgradeCost);
+        return Player().CanAfford(Currency::Cash, config->UpgradeCost);
     }
 
     int _upgradeConfigId = 0;
