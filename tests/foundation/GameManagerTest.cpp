@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "debug/DebugHelper.h"
+#include "debug/DebugManager.h"
 #include "economy/BusinessService.h"
 #include "economy/business/Business.h"
 #include "engine/fields/Json.h"
@@ -173,6 +175,22 @@ TEST_F(MainLoop, AChangeIsSavedWithinThreeSecondsAndAFailedWriteIsRetried) {
     EXPECT_TRUE(confirmed);
 }
 
+TEST_F(MainLoop, ASaveThatFailedOnThePauseIsTriedAgainOnExit) {
+    ExpectLog("disk full");
+    Boot();
+    Player().AddCoins(5);
+    {
+        Platform::Provided<Files::Monitor> monitor;
+        monitor.beforeStep = [this](Files::Step, const std::string& path) {
+            if (path == savePath) throw std::runtime_error("disk full");
+        };
+        GetWorld().SetPaused(true);
+        Settle();
+    }
+    RestartWorld();
+    EXPECT_EQ(SavedCoins(), 5);
+}
+
 TEST_F(MainLoop, EveryLongAbsenceRestartsAndNoAbsenceIsPlayTime) {
     SaveWith().TutorialsDone().WriteTo(folder.Path());
     Boot();
@@ -217,6 +235,37 @@ TEST_F(MainLoop, APauseDuringARestartKeepsTheFirstAbsenceToBePaid) {
     EXPECT_EQ(Player().PermanentUserData.LastActiveInfo.LastActiveTime(), left);
     FinishLoading();
     EXPECT_THAT(heard, ElementsAre("pause", "restart"));
+}
+
+TEST_F(MainLoop, AnAbsenceIsPaidAtTheNextStartWhenItsRestartCouldNotLogIn) {
+    SaveWith().AutoBusiness(1, 10).TutorialsDone().WriteTo(folder.Path());
+    Boot();
+    const double perSecond = BusinessService::Instance().GetLogicPerSecondRevenue().RevertToDouble();
+    auto& backend = Platform::Use<Simulated::LocalBackend>();
+    backend.SetDown(true);
+    Away(25h);
+    Wait(4s);
+    ASSERT_TRUE(Game().IsLoading());
+    Quit();
+
+    backend.SetDown(false);
+    Boot();
+    EXPECT_NEAR(Player().PermanentUserData.Cash().RevertToDouble() / perSecond, 25 * 3600 + 4, 3);
+}
+
+TEST_F(MainLoop, TheDebugSceneIsLoadedOnceAndOnlyByALoginInDebugMode) {
+    WriteAsset("Scenes/DebugScene.xml", "<Scene/>");
+    Boot();
+    const std::size_t scenes = GetWorld().Root().ChildCount();
+    Game().onLoginResponse.Raise(true);
+    DebugManager::Instance().SetIsDebug(true);
+    Game().onLoginResponse.Raise(false);
+    EXPECT_FALSE(GetWorld().IsSceneLoaded(DebugHelper::DEBUG_SCENE_NAME));
+
+    Game().onLoginResponse.Raise(true);
+    Game().onLoginResponse.Raise(true);
+    EXPECT_TRUE(GetWorld().IsSceneLoaded(DebugHelper::DEBUG_SCENE_NAME));
+    EXPECT_EQ(GetWorld().Root().ChildCount(), scenes + 1);
 }
 
 }  // namespace

@@ -170,6 +170,8 @@ void Object::CreateComponents() {
     for (size_t i = 0; i < _children.size();) {
         Object* child = _children[i].get();
         child->CreateComponents();
+        // One that gave itself another parent is out of reach of the walk that enables this tree.
+        if (child->_parent != this) child->SyncComponents();
         const bool movedAway = i >= _children.size() || _children[i].get() != child;
         if (!movedAway) ++i;
     }
