@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -93,6 +94,24 @@ TEST_F(SaveFile, MissingUnknownAndNullMembersDoNoHarm) {
     EXPECT_EQ(content.BusinessData()[0]->HistoryHighestCustomerCount(), 9);
     EXPECT_EQ(content.BusinessData()[0]->ProductionStartingTime(), MinDateTime);
     EXPECT_TRUE(content.PreviewedFreeBonusRewardItem().IsEmptyReward());
+}
+
+TEST_F(SaveFile, NoValueThatARecordCanHoldMakesTheSaveUnreadable) {
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    UserData player;
+    player.Coins = 7;
+    player.AppVersion = "\xFF";
+    UserVariedData& content = player.PermanentUserData;
+    content.Cash = BigNumber(Infinity, BigNumber::MaxUnits);
+    content.HistoryObtainedCash.Edit().number = Infinity;
+    content.DoubleCashEndTime = DateTime::max();
+    content.SpeedUpEndTime = DateTime::min();
+    content.MainGoalDataV3.ProgressForSpecialtyGoal = std::numeric_limits<double>::quiet_NaN();
+    content.MainGoalDataV3.GoalType = GoalType{-1};
+    content.BubbleData.Edit() = {nullptr, std::make_shared<BubbleData>()};
+    content.BubbleData().back()->Energy = std::numeric_limits<float>::infinity();
+    Save(player);
+    EXPECT_EQ(Load()->Coins(), 7);
 }
 
 TEST_F(SaveFile, AFailureAtAnyStepLeavesAWholeSaveAndIsRetried) {
