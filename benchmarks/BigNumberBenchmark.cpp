@@ -1,14 +1,16 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 #include <benchmark/benchmark.h>
 
 #include "foundation/numbers/BigNumber.h"
 #include "platform/Random.h"
+#include "playtest/cli/Allocations.h"
 
-// Each operation on amounts, beside the same on plain doubles. The aim is a ratio of at most 15.
+// Each operation on amounts, beside the same on plain doubles. The aim is a ratio of at most 15, and no allocation.
 
 namespace {
 
@@ -38,12 +40,17 @@ template <typename Number, typename Operation>
 void Measure(benchmark::State& state, Operation operation) {
     auto operands = Operands<Number>();
     benchmark::DoNotOptimize(operands.data());
+
+    std::uint64_t allocations = 0;
     while (state.KeepRunningBatch(OperandCount)) {
+        const std::uint64_t before = Playtest::CountAllocations();
         for (std::size_t index = 0; index < OperandCount; ++index) {
             auto result = operation(operands[index], operands[index + 1]);
             benchmark::DoNotOptimize(result);
         }
+        allocations += Playtest::CountAllocations() - before;
     }
+    state.counters["allocations"] = static_cast<double>(allocations);
 }
 
 template <typename Operation>
