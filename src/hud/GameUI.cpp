@@ -4,6 +4,7 @@
 #include "dialogs/prestige/UIBribeSuccessDialog.h"
 #include "economy/BusinessService.h"
 #include "foundation/records/UserData.h"
+#include "foundation/tables/DataManager.h"
 #include "guide/GuideService.h"
 #include "hud/HUDDialog.h"
 #include "ui/audio/AudioService.h"
@@ -21,7 +22,7 @@ using Engine::Routine;
 using enum DialogID;
 
 /// An absence has to be longer than this to be worth a dialog.
-constexpr TimeSpan ShortAbsence = std::chrono::seconds(70);
+constexpr TimeSpan ShortAbsence = std::chrono::seconds(DataManager::MinWelcomeBackSecond);
 
 bool IsOpen(DialogID dialogId) {
     return UIManager::Instance().GetDialog(dialogId) != nullptr;

@@ -1,4 +1,6 @@
+#include "debug/DebugConfigList.h"
 #include "debug/DebugManager.h"
+#include "engine/fields/Json.h"
 #include "support/engine/EngineTest.h"
 
 namespace Velmora {
@@ -29,6 +31,15 @@ TEST_F(DebugSwitches, UnreadableOnesCountAsNone) {
     ExpectLog("debug switches cannot be read");
     preferences.SetString("key_debug_save_model", R"([{"debugName":0,"isDebug":true},7])");
     EXPECT_FALSE(DebugManager::Instance().IsDebug());
+}
+
+TEST_F(DebugSwitches, AListForEditingAlwaysHoldsTheFourInOrder) {
+    const auto list = Engine::FromJson<DebugConfigList>(R"({"DebugConfig":[{"debugName":3,"isDebug":true}]})");
+    ASSERT_EQ(list.DebugConfig.size(), 4u);
+    EXPECT_EQ(list.DebugConfig[0].debugName, DebugName::IsDebug);
+    EXPECT_TRUE(list.DebugConfig[0].isDebug);
+    EXPECT_EQ(list.DebugConfig[1].description, "测试服务器开关");
+    EXPECT_EQ(list.DebugConfig[3].debugName, DebugName::LocalTime);
 }
 
 }  // namespace

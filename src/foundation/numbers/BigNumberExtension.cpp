@@ -14,6 +14,22 @@ std::string ToFloorShortString(const BigNumber& bigNumber) {
     return FormatNumber(std::floor(bigNumber.number), "#,0") + DataManager::Instance().GetUnitStr(bigNumber.units);
 }
 
+std::string GetBigNumberStrNoDecimal(const BigNumber& bigNumber) {
+    return bigNumber.ToString();
+}
+
+std::string AngelNumber(const BigNumber& bigNumber) {
+    return bigNumber.ToString();
+}
+
+std::string Get3LengthNum(const BigNumber& bigNumber) {
+    return bigNumber.ToString();
+}
+
+std::string Get3DecimalsNum(const BigNumber& bigNumber) {
+    return bigNumber.ToString();
+}
+
 BigNumber AngelRepesentNumber(const BigNumber& bigNumber) {
     constexpr BigNumber Million(1, 2);
     if (bigNumber < Million) return BigNumber(std::ceil(static_cast<float>(bigNumber.RevertToDouble())));
