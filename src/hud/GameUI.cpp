@@ -2,6 +2,8 @@
 
 #include "ads/AdsMediationService.h"
 #include "dialogs/prestige/UIBribeSuccessDialog.h"
+#include "dialogs/story/UIStoryDialog.h"
+#include "dialogs/welcome/WelcomebackDialog.h"
 #include "economy/BusinessService.h"
 #include "foundation/records/UserData.h"
 #include "foundation/tables/DataManager.h"
@@ -54,7 +56,8 @@ Routine GameUI::RebuildScreens() {
 
 Routine GameUI::CheckGameBeginStory() {
     if (!Player().CurrentUserVariedData().UiDisplayer.HasShowedGameBeginStory()) {
-        // WIRE: open UIStoryDialog with StorySettings' GameBeginStoryConfigs.
+        UIManager::Instance().ShowDialogSync<UIStoryDialog>(DialogID_UIStoryDialog,
+                                                            ViewSettings().GetStorySettings().GameBeginStoryConfigs);
     }
     co_await NextFrame();
 }
@@ -75,7 +78,7 @@ void GameUI::CheckWelcomeBack(const std::optional<AwayReward>& awayReward) {
         return;
     if (AdsMediationService::Instance().IsShowingAd()) return;
     if (!awayReward || awayReward->AwayTimeSpan <= ShortAbsence || awayReward->AwayCashAmount.IsZero()) return;
-    // WIRE: UIManager::Instance().ShowDialogSync<WelcomebackDialog>(DialogID_WelcomebackDialog, *awayReward);
+    UIManager::Instance().ShowDialogSync<WelcomebackDialog>(DialogID_WelcomebackDialog, *awayReward);
 }
 
 void GameUI::OnAscensionStarted() {

@@ -17,6 +17,12 @@ RewardItem Question::WrongRewardItem() const {
     return RewardUtils::GenerateRewardItem(_config->WrongAnswer.AnswerRewardInfo);
 }
 
+RewardItem Question::ClaimReward(bool isCorrectAnswer) const {
+    const RewardItem reward = isCorrectAnswer ? CorrectRewardItem() : WrongRewardItem();
+    RewardUtils::ClaimReward(reward, "question");
+    return reward;
+}
+
 QuestionCreator::QuestionCreator()
     : BaseCreator({
           .type = CreatorType::Question,
@@ -51,9 +57,11 @@ std::optional<Question> QuestionCreator::AvailableQuestion() {
 
 std::optional<RewardItem> QuestionCreator::ChooseAnswer(bool isCorrectAnswer) {
     if (!_question) return std::nullopt;
+    return ChooseAnswer(*_question, isCorrectAnswer);
+}
 
-    const RewardItem reward = isCorrectAnswer ? _question->CorrectRewardItem() : _question->WrongRewardItem();
-    RewardUtils::ClaimReward(reward, "question");
+RewardItem QuestionCreator::ChooseAnswer(const Question& shown, bool isCorrectAnswer) {
+    const RewardItem reward = shown.ClaimReward(isCorrectAnswer);
     MakeADeal();
     GoalService::Instance().OnCompleteQuestion();
     return reward;

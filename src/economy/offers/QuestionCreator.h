@@ -14,6 +14,8 @@ public:
     const QuestionConfig& GetQuestionConfig() const { return *_config; }
     RewardItem CorrectRewardItem() const;
     RewardItem WrongRewardItem() const;
+    /// Grants that answer's reward, and nothing else.
+    RewardItem ClaimReward(bool isCorrectAnswer) const;
 
 private:
     const QuestionConfig* _config;
@@ -28,6 +30,8 @@ public:
     std::optional<Question> AvailableQuestion();
     /// Grants the answer's reward.
     std::optional<RewardItem> ChooseAnswer(bool isCorrectAnswer);
+    /// The same for the question that the player was shown, whichever is on offer by now.
+    RewardItem ChooseAnswer(const Question& shown, bool isCorrectAnswer);
 
 private:
     bool HasSomethingToOffer() const override;

@@ -11,7 +11,7 @@ const Engine::Registered<HeadButton> registeredHead;
 const Engine::Registered<SettingButton> registeredSetting;
 
 void ShowSettings() {
-    // WIRE: UIManager::Instance().ShowDialogSync(DialogID::DialogID_UISettingDialog);
+    UIManager::Instance().ShowDialogSync(DialogID::DialogID_UISettingDialog);
 }
 
 }  // namespace

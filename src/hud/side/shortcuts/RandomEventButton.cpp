@@ -2,6 +2,7 @@
 
 #include "backend/tracking/KorbEventTrackHelper.h"
 #include "backend/tracking/TrackService.h"
+#include "dialogs/question/UIRandomEventDialog.h"
 #include "economy/GameTime.h"
 #include "economy/offers/QuestionCreator.h"
 #include "engine/scene/ComponentTypes.h"
@@ -88,8 +89,7 @@ void RandomEventButton::RefreshLeftTime() {
 void RandomEventButton::OnButtonClicked() {
     const std::optional<Question> question = _questionCreator->AvailableQuestion();
     if (!question) return;
-    // WIRE: UIManager::Instance().ShowDialogSync<UIRandomEventDialog>(DialogID::DialogID_UIRandomEventDialog,
-    // *question);
+    UIManager::Instance().ShowDialogSync<UIRandomEventDialog>(DialogID::DialogID_UIRandomEventDialog, *question);
 
     const int id = question->GetQuestionConfig().QuestionId;
     TrackService::Instance().LogEvent("click_question_bubble", TrackHelper::CommonEventKey,
