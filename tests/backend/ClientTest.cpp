@@ -3,6 +3,7 @@
 #include "backend/WireTest.h"
 #include "backend/client/Client.h"
 #include "backend/config/VoskConfigCache.h"
+#include "backend/network/Demo.h"
 #include "backend/network/NetworkManager.h"
 #include "backend/network/VoskNetworkEventHelper.h"
 #include "backend/user/VoskCardsDataCache.h"
@@ -323,6 +324,17 @@ TEST_F(BackendClient, TheWalletPricesCardsInTheFirstCurrencyAndTakesACardsCode) 
     EXPECT_EQ(cards.redeemCards.at(0).currency, "EUR");
     EXPECT_EQ(cards.wallet.redeemed_card_list.at(0).claim_code, "C");
     EXPECT_EQ(cards.wallet.redeemed_card_list.at(1).claim_code, "");
+}
+
+TEST_F(BackendClient, TheDemoAsksForTheTimeUnderItsOwnName) {
+    settings.SetText("backend.production_url", backend.Url());
+    backend.Answer(R"({"utc_time":1800000000000})");
+    GetWorld().Persistent().CreateChild("Demo").AddComponent<VoskUnityNetwork::Demo>();
+    Step();
+    auto request = OnlyRequest();
+    EXPECT_EQ(request.target, "/kvq/sync_time/Quorvale_Hq7Lw2Tn5D");
+    EXPECT_EQ(request.headers["Client-Name"], "iOS_Quorvale");
+    EXPECT_TRUE(Logged("returned utc time: 1800000000000"));
 }
 
 TEST_F(BackendClient, NoKeyTokenOrReceiptReachesTheLog) {

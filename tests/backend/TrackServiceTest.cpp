@@ -1,6 +1,7 @@
 #include "backend/WireTest.h"
 #include "backend/config/VoskConfigCache.h"
 #include "backend/tracking/KorbEventTrackHelper.h"
+#include "backend/tracking/LocalizationHelper.h"
 #include "backend/tracking/MonetizationAppsFlyerManager.h"
 #include "backend/tracking/TrackService.h"
 #include "backend/user/VoskUserInfoCache.h"
@@ -145,6 +146,14 @@ TEST_F(Tracking, NewAttributionGoesToTheBackendOnceAndOutlastsARestart) {
     attribution.didReceiveConversionData("[]");
     EXPECT_EQ(attribution.UserCategory(), "Organic");
     EXPECT_TRUE(attribution.IsFirstLaunch());
+}
+
+TEST_F(Tracking, AttributionValuesAreOnTheDiskAtOnceAndMayBelongToAScene) {
+    namespace Storage = KorbEventSystem::Utils::LocalizationHelper;
+    GetWorld().Root().CreateChild("Yard");
+    Storage::Save("seen", true, /*isCommonData=*/false);
+    EXPECT_EQ(Platform::Preferences(folder / Platform::Preferences::FileName).GetInt("unity_seen_Yard"), 1);
+    EXPECT_FALSE(Storage::Get("seen", false));
 }
 
 }  // namespace

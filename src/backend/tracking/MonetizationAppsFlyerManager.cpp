@@ -4,26 +4,21 @@
 
 #include "backend/device/VoskDeviceCommonInfoFetcher.h"
 #include "backend/events/KorbEventTracker.h"
+#include "backend/tracking/LocalizationHelper.h"
 #include "engine/fields/Json.h"
 #include "platform/AppInfo.h"
 #include "platform/Log.h"
 #include "platform/sdk/Attribution.h"
-#include "platform/storage/Preferences.h"
 
 namespace MonetizationAppsFlyer {
 namespace {
 
+namespace LocalizationHelper = KorbEventSystem::Utils::LocalizationHelper;
 using Platform::Attribution;
-using Platform::Preferences;
 using Platform::Use;
 
 constexpr std::string_view kLocalAppsflyerDeviceId = "key_unity_apps_flyer_local_device_id";
 constexpr std::string_view kConversionData = "unity_apps_flyer_conversion_data";
-
-void Store(std::string_view key, std::string_view text) {
-    Use<Preferences>().SetString(key, text);
-    Use<Preferences>().Save();
-}
 
 AppsFlyerConversionInfo BuildConversionInfo(std::string_view text) {
     AppsFlyerConversionInfo info;
@@ -49,12 +44,12 @@ AppsFlyerConversionInfo BuildConversionInfo(std::string_view text) {
 }  // namespace
 
 MonetizationAppsFlyerManager::MonetizationAppsFlyerManager()
-    : _appsflyerConversationData(Use<Preferences>().GetString(kConversionData)),
+    : _appsflyerConversationData(LocalizationHelper::Get(kConversionData, "")),
       _conversionInfo(BuildConversionInfo(_appsflyerConversationData)),
-      _appsflyerDeviceId(Use<Preferences>().GetString(kLocalAppsflyerDeviceId)) {
+      _appsflyerDeviceId(LocalizationHelper::Get(kLocalAppsflyerDeviceId, "")) {
     if (!_appsflyerDeviceId.empty()) return;
     _appsflyerDeviceId = Use<Attribution>().DeviceId();
-    Store(kLocalAppsflyerDeviceId, _appsflyerDeviceId);
+    LocalizationHelper::Save(kLocalAppsflyerDeviceId, _appsflyerDeviceId);
 }
 
 void MonetizationAppsFlyerManager::Init(const std::string& appsflyerKey) {
@@ -74,7 +69,7 @@ void MonetizationAppsFlyerManager::Init(const std::string& appsflyerKey) {
 void MonetizationAppsFlyerManager::didReceiveConversionData(const std::string& conversionData) {
     const AppsFlyerConversionInfo before = std::exchange(_conversionInfo, BuildConversionInfo(conversionData));
     _appsflyerConversationData = conversionData;
-    Store(kConversionData, conversionData);
+    LocalizationHelper::Save(kConversionData, conversionData);
 
     const bool categoryChanged = UserCategory() != before.UserCategory;
     const bool channelChanged = AFChannel() != before.AFChannel;
