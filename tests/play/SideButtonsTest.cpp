@@ -295,8 +295,8 @@ TEST_F(Play, TheCashExpressKeepsItsBoostWhileNothingIsAutomatic) {
 
 TEST_F(Play, SideButtonsAppearAsTheirFeaturesUnlock) {
     Game game(SaveWith().Business(1).TutorialsDone());
-    for (const char* locked : {"CashExpressButton", "RandomEventButton", "LeaderboardButton", "InstantCashButton",
-                               "FreeBonusButton", "DiscountButton"}) {
+    for (const char* locked :
+         {"CashExpressButton", "RandomEventButton", "InstantCashButton", "FreeBonusButton", "DiscountButton"}) {
         EXPECT_FALSE(IsShown(locked)) << locked;
     }
 
@@ -323,8 +323,9 @@ TEST_F(Play, OffersThatAreSwitchedOffStayHidden) {
         config.bonus_config.instant_cash.enable = false;
         config.bonus_config.discount.enable = false;
         config.bonus_config.question.enable = false;
+        config.misc_config.leader_board_forenotice_config.reset();
     });
-    for (const char* off : {"InstantCashButton", "DiscountButton", "RandomEventButton"}) {
+    for (const char* off : {"InstantCashButton", "DiscountButton", "RandomEventButton", "LeaderboardButton"}) {
         EXPECT_FALSE(IsShown(off)) << off;
     }
 }
@@ -333,7 +334,7 @@ TEST_F(Play, NineSideButtonsFitInTheGutterUntilTheCompetitionNoticeEnds) {
     Game game(Regular());
     Bonus(TimedBonusType::Discount).Claim();
     BusinessService::Instance().FindCreatorByType(CreatorType::Discount)->Skip();
-    AnnounceCompetition(game, 1min);
+    game.Wait(1s);
 
     const Engine::Rect gutter = Column().Parent()->Transform().WorldBounds();
     const std::vector<SideButton*> buttons = Column().GetComponentsInChildren<SideButton>();
@@ -344,6 +345,8 @@ TEST_F(Play, NineSideButtonsFitInTheGutterUntilTheCompetitionNoticeEnds) {
         EXPECT_GE(button->Transform().WorldBounds().Min().y, gutter.Min().y - 0.001F) << name;
     }
 
+    AnnounceCompetition(game, 1min);
+    EXPECT_TRUE(IsShown("LeaderboardButton"));
     game.Away(1min);
     game.Step(2);
     EXPECT_FALSE(IsShown("LeaderboardButton"));

@@ -74,6 +74,8 @@ TEST_F(LocalServer, ItsConfigurationTurnsTheWholeGameOn) {
     using enum Velmora::CreatorType;
     for (const auto type : {InstantCash, Discount, Question, FreeBonus}) EXPECT_TRUE(bonus.IsCreatorEnable(type));
     EXPECT_TRUE(bonus.bubble.enable && bonus.gold_tickets && bonus.cash_express);
+    EXPECT_TRUE(config.misc_config.enable_question && config.misc_config.enable_shop_diamond);
+    EXPECT_TRUE(config.misc_config.leader_board_forenotice_config.value().enable);
     EXPECT_FALSE(config.misc_config.dev_config.enable_debug_scene);
     EXPECT_EQ(bonus.time_skip.size(), 3U);
     EXPECT_EQ(bonus.income_boost.size(), 3U);
