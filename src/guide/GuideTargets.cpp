@@ -49,4 +49,11 @@ Engine::Handle<Engine::Event<>> GuideTargets::ClickEventOf(const Engine::Object&
     return {};
 }
 
+std::string GuideEditorTool::GetPath(const Engine::Object* root, const Engine::Object* child) {
+    if (!root || !child || child == root) return {};
+    if (!child->IsWithin(*root)) return child->Path();
+    const std::string above = GetPath(root, child->Parent());
+    return above.empty() ? child->Name() : above + "/" + child->Name();
+}
+
 }  // namespace Velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Event.h"
@@ -23,4 +24,12 @@ bool IsInteractable(const Engine::Object& element, UiClickElementType type);
 Engine::Handle<Engine::Event<>> ClickEventOf(const Engine::Object& element);
 
 }  // namespace GuideTargets
+
+namespace GuideEditorTool {
+
+/// What a step writes to get from `root` to `child`: the whole path when `root` is not above it, and nothing when
+/// either is missing.
+std::string GetPath(const Engine::Object* root, const Engine::Object* child);
+
+}  // namespace GuideEditorTool
 }  // namespace Velmora

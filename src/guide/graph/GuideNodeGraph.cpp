@@ -40,6 +40,10 @@ void GuideNodeGraph::Describe(Engine::Fields& fields) {
     fields.Required("nodes", _nodes);
 }
 
+void GuideNodeGraph::PushToEnd(std::shared_ptr<GuideNodeBase> node) {
+    if (Remove(node)) Add(std::move(node));
+}
+
 bool GuideNodeGraph::DoNextStepGuide() {
     if (CurGuideNode()) ++_cursor;
     return CheckGuideCondition();

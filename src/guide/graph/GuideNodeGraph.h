@@ -28,6 +28,12 @@ public:
     bool CacheGuideTriggerSucc() const { return _cacheGuideTriggerSucc; }
     const std::vector<std::shared_ptr<GuideNodeBase>>& Nodes() const { return _nodes; }
 
+    // For tools that compose a tutorial, before it runs.
+    void Add(std::shared_ptr<GuideNodeBase> node) { _nodes.push_back(std::move(node)); }
+    /// False when it was not there.
+    bool Remove(std::shared_ptr<GuideNodeBase> node) { return std::erase(_nodes, node) > 0; }
+    void PushToEnd(std::shared_ptr<GuideNodeBase> node);
+
     /// Puts the cursor on the first step.
     void InitGuideNodeGraph() { _cursor = 0; }
     /// Null after the last step.
