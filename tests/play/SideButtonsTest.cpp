@@ -17,6 +17,7 @@
 #include "hud/side/bonuses/LongBonusBars.h"
 #include "simulated/ads/AdSimulation.h"
 #include "simulated/sdk/SdkJournal.h"
+#include "support/game/EveryNetwork.h"
 #include "support/game/Game.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/dialog/UIManager.h"
@@ -106,13 +107,6 @@ void WatchVideo(Game& game, std::string_view button) {
     game.Tap(button);
     game.TapAt(button);
     FinishVideo(game);
-}
-
-void SetLoadOutcome(AdSimulation::LoadOutcome outcome) {
-    using enum Simulated::AdNetwork;
-    for (const auto network : {Admob, Applovin, Facebook, IronSource, Unity, Vungle}) {
-        Platform::Use<AdSimulation>().ScriptOf(network).load = outcome;
-    }
 }
 
 TEST_F(Play, InstantCashPaysWhatItsPageShowedOnce) {
@@ -238,9 +232,9 @@ TEST_F(Play, OneVisitBanksSeveralVideosOfDoubleCashUpToTheCap) {
 
 TEST_F(Play, ASpeedUpWaitsForAVideoThatIsStillLoading) {
     Game game(SaveWith().Business(1).TutorialsDone());
-    SetLoadOutcome(AdSimulation::LoadOutcome::NoFill);
+    ScriptEveryNetwork({.load = AdSimulation::LoadOutcome::NoFill});
     game.Wait(5s);
-    SetLoadOutcome(AdSimulation::LoadOutcome::Fill);
+    ScriptEveryNetwork({.load = AdSimulation::LoadOutcome::Fill});
     game.Away(2min);
     game.Tap("SpeedUpSideButton");
     game.Tap(Claim);
@@ -253,7 +247,7 @@ TEST_F(Play, ASpeedUpWaitsForAVideoThatIsStillLoading) {
 
 TEST_F(Play, WithoutAnyVideoTheWaitEndsAfterSevenSecondsAndPaysNothing) {
     Game game(Regular());
-    SetLoadOutcome(AdSimulation::LoadOutcome::Hang);
+    ScriptEveryNetwork({.load = AdSimulation::LoadOutcome::Hang});
     game.Tap("InstantCashButton");
     game.Tap(Watch);
 

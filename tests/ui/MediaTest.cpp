@@ -48,6 +48,18 @@ TEST_F(GameAudioTest, TheMusicPlaysOnAndIsHeardOnlyWhileSwitchedOnAndNotPaused) 
     EXPECT_EQ(Music().Volume(), 0);
 }
 
+TEST_F(GameAudioTest, AFadeEndsInSilenceAndThenReports) {
+    audio.PlayBackgroundMusic(clips.mainBGM);
+    int reports = 0;
+    AudioKit::Instance().BackgroundAudio()->FadeoutAndStop(1, [&] { ++reports; });
+    Wait(0.5);
+    EXPECT_NEAR(Music().Volume(), 0.5F, 0.05F);
+    EXPECT_EQ(reports, 0);
+    Wait(0.6);
+    EXPECT_FALSE(Music().IsPlaying());
+    EXPECT_EQ(reports, 1);
+}
+
 TEST_F(GameAudioTest, SoundsFollowTheirOwnSwitch) {
     switches.SetMusicOn(false);
     audio.PauseAudio();

@@ -1,9 +1,11 @@
+#include "ads/AdsMediationService.h"
 #include "economy/BusinessService.h"
 #include "economy/bonuses/BaseTimedBonus.h"
 #include "simulated/ads/AdSimulation.h"
+#include "support/game/EveryNetwork.h"
 #include "support/game/Game.h"
 #include "ui/audio/AudioService.h"
-#include "ui/dialog/DialogID.h"
+#include "ui/dialog/UIManager.h"
 #include "ui/services/DialogUtils.h"
 #include "ui/services/TimeBonusViewHelper.h"
 
@@ -18,13 +20,6 @@ using Outcome = AdSimulation::ShowOutcome;
 class RewardedVideoTest : public Play {
 protected:
     RewardedVideoTest() { game.Wait(2s); }
-
-    static void EveryVideoWill(Outcome outcome) {
-        using enum Simulated::AdNetwork;
-        for (const auto network : {Admob, Applovin, Facebook, IronSource, Unity, Vungle}) {
-            Platform::Use<AdSimulation>().ScriptOf(network).show = outcome;
-        }
-    }
 
     void Ask(std::string caller) {
         DialogUtils::ShowAdsOrLoading("Offline", [this, caller] { paid += caller; });
@@ -50,15 +45,30 @@ TEST_F(RewardedVideoTest, ADoubleTapPlaysOneSilentVideoAndPaysTheFirstCaller) {
 
 TEST_F(RewardedVideoTest, AVideoThatIsClosedEarlyOrNeverReportsBackPaysNothingAndBlocksNothing) {
     for (const Outcome outcome : {Outcome::CloseEarly, Outcome::Hang}) {
-        EveryVideoWill(outcome);
+        ScriptEveryNetwork({.show = outcome});
         Ask("unearned");
         Watch();
         EXPECT_FALSE(AudioService::Instance().IsAudioPaused());
     }
-    EveryVideoWill(Outcome::Play);
+    ScriptEveryNetwork({.show = Outcome::Play});
     Ask("earned");
     Watch();
     EXPECT_EQ(paid, "earned");
+}
+
+TEST_F(RewardedVideoTest, ARequestIsIgnoredWhileAnotherWaitsForItsVideo) {
+    // Uses up the loaded videos, and lets no new one come.
+    ScriptEveryNetwork({.load = AdSimulation::LoadOutcome::Hang});
+    while (AdsMediationService::Instance().CanShowVideoAd("Offline")) {
+        Ask("");
+        Watch();
+    }
+    const size_t screens = UIManager::Instance().OpenDialogs().size();
+
+    Ask("first");
+    Ask("second");
+    EXPECT_TRUE(game.IsOpen(DialogID::DialogID_UIAdsLoadingDialog));
+    EXPECT_EQ(UIManager::Instance().OpenDialogs().size(), screens + 1);
 }
 
 TEST_F(RewardedVideoTest, ATimedBonusIsExtendedBeforeItsViewHearsOfIt) {
