@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/Application.h"
+#include "engine/core/AppFocus.h"
 #include "platform/QuitSignals.h"
 #include "platform/display/Window.h"
 #include "platform/sound/SoundOutput.h"
@@ -26,7 +27,11 @@ bool DeliverEvents(Application& application, Window& window) {
         }
         const WindowChange change = std::get<WindowChange>(*event);
         if (change == WindowChange::CloseRequested) return false;
-        application.SetPaused(change == WindowChange::Minimized);
+        if (change == WindowChange::FocusGained || change == WindowChange::FocusLost) {
+            Engine::AppFocus::Instance().OnChanged.Raise(change == WindowChange::FocusGained);
+        } else {
+            application.SetPaused(change == WindowChange::Minimized);
+        }
     }
     return true;
 }

@@ -63,6 +63,10 @@ std::optional<WindowEvent> TranslateChange(int change) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
             return WindowChange::Restored;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return WindowChange::FocusGained;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return WindowChange::FocusLost;
         default:
             return std::nullopt;
     }

@@ -14,7 +14,7 @@ struct SDL_Window;
 
 namespace Platform {
 
-enum class WindowChange { CloseRequested, Minimized, Restored };
+enum class WindowChange { CloseRequested, Minimized, Restored, FocusGained, FocusLost };
 
 using WindowEvent = std::variant<InputEvent, WindowChange>;
 

@@ -27,6 +27,8 @@ std::unique_ptr<LocalBackend> LocalBackend::StartIfNeeded() {
         if (settings.Text(production).empty()) {
             if (!backend) backend = std::make_unique<LocalBackend>();
             settings.SetText(production, backend->Url());
+            // The same server by another name, so that the developer console can tell which of the two is chosen.
+            settings.SetText(development, "http://localhost" + backend->Url().substr(backend->Url().rfind(':')));
         }
         if (settings.Text(development).empty()) settings.SetText(development, settings.Text(production));
     }
