@@ -99,6 +99,15 @@ TEST_F(GuideOverlay, ADialogueGoesLineByLineOrStaysUntilItsExit) {
     EXPECT_TRUE(Guide().IsFinished(id));
 }
 
+TEST_F(GuideOverlay, ALineWithoutATextIsEmptyAndHoldsNothingUp) {
+    Run(R"(<GuideCharacterDialogueNode autoNext="false" fullScreenClickArea="true"><lines>
+             <Line character="1" text="nowhere"/><Line character="1" text="story.opening.2"/>
+           </lines></GuideCharacterDialogueNode>)");
+    EXPECT_THAT(game->Look().texts, Not(Contains(testing::Field(&Playtest::Screen::ShownText::text, "nowhere"))));
+    game->Tap("ClickArea");
+    EXPECT_EQ(game->TextOf("RightLine"), EnglishText("story.opening.2"));
+}
+
 TEST_F(GuideOverlay, ATapThatOutrunsAWaitMovesOnOnlyOnce) {
     Run(R"(<GuideClickUiNode path="ROWS/2" eventType="Next"/><GuideWaitNode waitTime="0.3"/>
            <GuideClickAreaNode fullScreen="true" autoNext="false"/>)");

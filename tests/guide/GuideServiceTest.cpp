@@ -92,8 +92,6 @@ TEST_F(GuideServiceTest, ABrokenFileIsAnErrorThatNamesItsLine) {
     for (const std::string& steps : {
              std::string("<GuideDanceNode/>"),
              std::string("<GuideActionNode><events><Action function='None'/></events></GuideActionNode>"),
-             std::string("<GuideCharacterDialogueNode><lines><Line character='0' text='nowhere'/></lines>"
-                         "</GuideCharacterDialogueNode>"),
              OneStep("<GuideTriggerGuideFinished guideId='999'/>"),
              OneStep(OnEnter, "<GuideConditionGuideNoFinished guideId='999'/>"),
          }) {

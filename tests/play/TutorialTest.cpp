@@ -240,7 +240,7 @@ void ExpectPathsToResolve(const Engine::XmlElement& element) {
     for (const Engine::XmlElement& child : element.children) ExpectPathsToResolve(child);
 }
 
-// Loading has already checked the text keys and the links between tutorials.
+// Loading has already checked the links between tutorials, and AssetsTest checks the text keys.
 TEST_F(Play, EveryPathOfEveryTutorialResolvesAndEachHasAScenario) {
     Game game(SaveWith().Business(1, 9).FeaturesUnlocked().TutorialsDone());
     // Everything that a tutorial points into is opened at once, so most of these buttons are out of reach.

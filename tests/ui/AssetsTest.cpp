@@ -106,7 +106,7 @@ TEST_F(AssetsTest, EveryDialogTemplateCarriesTheIdThatItIsRegisteredUnder) {
     }
 }
 
-TEST_F(AssetsTest, EveryTextKeyInTheCodeHasItsText) {
+TEST_F(AssetsTest, EveryTextKeyInTheCodeAndTheTutorialsHasItsText) {
     const UILocalizationSettings& settings = ViewSettings().GetUILocalizationSettings();
     const auto hasText = [&](const std::string& key) { return settings.FindENValue(key) != nullptr; };
     const auto askedFor = MentionsIn("src", "(\"", R"re((?:EnglishText|ENValue)\("([^"]*)"\))re");
@@ -120,6 +120,10 @@ TEST_F(AssetsTest, EveryTextKeyInTheCodeHasItsText) {
     }
     const std::string keyLike = fmt::format(R"re("((?:{})\.[\w.]*\w)")re", fmt::join(families, "|"));
     ExpectAllResolve(MentionsIn("src", "\"", keyLike), hasText);
+
+    const auto spoken = MentionsIn("assets/GuideConfigs", "text=", R"re(\btext="([^"]*)")re");
+    ASSERT_FALSE(spoken.empty());
+    ExpectAllResolve(spoken, hasText);
 }
 
 TEST_F(AssetsTest, EverySpriteAndTemplateInTheCodeExists) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ui/settings/UIConfigService.h"
+#include "ui/settings/UILocalizationSettings.h"
+
 namespace Velmora {
 namespace {
 
@@ -14,6 +17,11 @@ int FirstSpeaker(const std::vector<GuideCharacterData>& lines, bool isFaceRight)
 }
 
 }  // namespace
+
+std::string_view GuideText(std::string_view key) {
+    const std::string* text = ViewSettings().GetUILocalizationSettings().FindENValue(key);
+    return text ? std::string_view(*text) : std::string_view();
+}
 
 void GuideCharacterData::Describe(Fields& fields) {
     fields.Required("character", CharacterId);

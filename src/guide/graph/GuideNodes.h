@@ -2,10 +2,11 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "guide/graph/GuideNodeBase.h"
-#include "ui/settings/UILocalizationSettings.h"
 
 // The kinds of step that are plain data. GuideDialog presents them. Every path runs from the top of the scene, unless
 // it says otherwise.
@@ -16,12 +17,15 @@ namespace Velmora {
 struct GuideBeginNode final : GuideNodeOf<GuideNodeType::GuideBeginNode> {};
 struct GuideEndNode final : GuideNodeOf<GuideNodeType::GuideEndNode> {};
 
+/// The English text of a key. Empty for an unknown one, so that a missing text does not stop a tutorial.
+std::string_view GuideText(std::string_view key);
+
 /// One line of a dialogue.
 struct GuideCharacterData {
     int CharacterId = 0;
     /// A speaker who faces right stands on the left.
     bool IsFaceRight = false;
-    TextKey GuideDialogueContentKey;
+    std::string GuideDialogueContentKey;
     // Tracking texts, for when the line is shown and when it is tapped away.
     std::string GuideLogEventContent;
     std::string GuideClickLogEventContent;
@@ -90,7 +94,7 @@ struct GuideArrowNode final : GuideNodeOf<GuideNodeType::GuideArrowNode> {
     enum class ArrowType { None = 0, Content = 1 };
 
     std::string GuideUiGameObjectPath;
-    TextKey ContentKey;
+    std::string ContentKey;
     /// The way that it points; `None` hides it.
     GuideClickUiNode::ArrowDirectionEnum ArrowDirection{};
     Engine::Vec2 ArrowOffset{0, 0};

@@ -68,7 +68,7 @@ void GuideDialogueView::ShowLine() {
     const auto& lines = _curCharacterDialogueNode->GuideCharacterDatas;
     if (_curCharacterDialogueIndex >= lines.size()) return;
     const GuideCharacterData& line = lines[_curCharacterDialogueIndex];
-    (line.IsFaceRight ? _left : _right).contentTMP->SetText(line.GuideDialogueContentKey.English());
+    (line.IsFaceRight ? _left : _right).contentTMP->SetText(GuideText(line.GuideDialogueContentKey));
     _left.contentRoot->SetActive(line.IsFaceRight);
     _right.contentRoot->SetActive(!line.IsFaceRight);
     GuideNodeGraph::GuideLogEvent(line.GuideLogEventContent);

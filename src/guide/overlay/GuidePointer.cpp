@@ -53,7 +53,7 @@ void GuidePointer::PointAt(Engine::Object& target, const GuideArrowNode& step) {
     Engine::Object& shown = hasText ? *_arrowContentTrans : *_handArrowTrans;
     if (hasText) {
         for (size_t i = 0; i < _contentArrows.size(); ++i) _contentArrows[i]->SetActive(i == way);
-        _arrowContentTMP->SetText(step.ContentKey.English());
+        _arrowContentTMP->SetText(GuideText(step.ContentKey));
     } else {
         shown.Transform().SetLocalRotation(pose.rotation);
         shown.Transform().SetLocalScale(pose.scale);
