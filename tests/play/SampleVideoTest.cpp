@@ -1,5 +1,7 @@
 #include "ads/AdsMediationService.h"
 #include "engine/core/Time.h"
+#include "foundation/startup/GameManager.h"
+#include "simulated/ads/AdSimulation.h"
 #include "support/game/Game.h"
 
 namespace Testing {
@@ -31,6 +33,27 @@ TEST_F(Play, ASampleVideoPausesTheGameAndPaysOnlyWhenWatchedToItsEnd) {
     game.Wait(5s);
     EXPECT_THAT(rewards, testing::ElementsAre(false, true));
     EXPECT_FALSE(game.IsActive("SampleVideo"));
+}
+
+TEST_F(Play, TimeAwayIsPaidWhenItBeginsDuringAVideoOrAfterOneThatHangs) {
+    using Outcome = Simulated::AdSimulation::ShowOutcome;
+    const auto earned = [](std::optional<Outcome> video, Platform::TimeSpan away) {
+        Game game(SaveWith().AutoBusiness(1, 10).TutorialsDone());
+        game.Wait(2s);
+        if (video) {
+            Platform::Use<Simulated::AdSimulation>().ScriptOf(Simulated::AdNetwork::Admob).show = *video;
+            Velmora::AdsMediationService::Instance().ShowVideo("Test", {});
+        }
+        game.Wait(video == Outcome::Hang ? 6s : 1s);
+        game.Away(away);
+        game.Wait(7s);
+        return Velmora::Player().CurrentUserVariedData().Cash().RevertToDouble();
+    };
+    for (const auto away : {2h, 30h}) {
+        const double usual = earned(std::nullopt, away);
+        EXPECT_NEAR(earned(Outcome::Play, away), usual, usual / 100) << away.count();
+        EXPECT_NEAR(earned(Outcome::Hang, away), usual, usual / 100) << away.count();
+    }
 }
 
 }  // namespace

@@ -10,8 +10,12 @@
 namespace Velmora {
 
 void BusinessService::OnPause(bool paused) {
-    // The time that a video takes is no absence: the cycles catch up on the clock.
-    if (!paused && !AdsMediationService::Instance().IsShowingAd()) ResumeBusiness();
+    if (paused) return;
+    // The time that a video takes is no absence: the cycles catch up on the clock, one a frame. That is too slow for a
+    // player who left in the middle of it, whose next purchase would skip the rest.
+    constexpr std::chrono::minutes LongestVideo{2};
+    const bool wasBrief = GameTime::Now() - Progress().LastActiveInfo.LastActiveTime() <= LongestVideo;
+    if (!wasBrief || !AdsMediationService::Instance().IsShowingAd()) ResumeBusiness();
 }
 
 void BusinessService::ResumeBusiness() {
