@@ -28,6 +28,20 @@ int Diamonds() {
     return Velmora::Player().Coins();
 }
 
+/// While it lives, no file with that name can be written.
+class FullDisk {
+public:
+    explicit FullDisk(std::string name)
+        : _monitor{[name](Platform::Files::Step, const std::string& path) {
+              if (path.find(name) == std::string::npos) return;
+              throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "the disk is full");
+          }} {}
+
+private:
+    Platform::Files::Monitor _monitor;
+    Platform::Provider<Platform::Files::Monitor> _provider{_monitor};
+};
+
 class Purchases : public StrictTest {
 protected:
     Purchases() { game.Wait(1s); }
@@ -147,21 +161,43 @@ TEST_F(Purchases, ADeferredPurchaseBlocksNoOtherAndKeepsItsHandler) {
 
 TEST_F(Purchases, TheStoreIsToldOnlyOnceTheSaveIsWritten) {
     AllowLog("the disk is full");
-    std::atomic<bool> isFull = true;
-    Platform::Files::Monitor monitor{[&isFull](Platform::Files::Step, const std::string& path) {
-        if (isFull && path.find("local_user_data") != std::string::npos) {
-            throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "the disk is full");
-        }
-    }};
-    const Platform::Provider<Platform::Files::Monitor> provider(monitor);
-
+    std::optional<FullDisk> full("local_user_data");
     Ask(Pack(0), "pack");
     Answer("Confirm");
     EXPECT_THAT(heard, ElementsAre("pack paid"));
     EXPECT_EQ(Sandbox().UnfinishedCount(), 1u);
-    isFull = false;
+    full.reset();
     game.Wait(4s);
     EXPECT_EQ(Sandbox().UnfinishedCount(), 0u);
+}
+
+TEST_F(Purchases, APackIsGrantedOnceWhicheverWriteTheGameEndsWithout) {
+    AllowLog("the disk is full");
+    int bought = 0;
+    for (const char* file : {SandboxStore::FileName, "local_user_data", "preferences"}) {
+        bought += PayFor(0);
+        {
+            const FullDisk full(file);
+            game.Wait(1s);
+            game.Restart();
+        }
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            EXPECT_EQ(Diamonds(), bought) << file;
+            EXPECT_EQ(Sandbox().UnfinishedCount(), 0u) << file;
+        }
+    }
+}
+
+TEST_F(Purchases, AStoreThatFailsToOpenSaysSoAndRefusesEveryPurchase) {
+    const std::string pack = Pack(0);
+    AllowLog("The sandbox store cannot open");
+    Platform::Files::CreateFolder(game.DataPath() + "/" + SandboxStore::FileName);
+    Restart();
+    Ask(pack, "pack");
+    Velmora::IAPHelper::Instance().InitializeIap({{pack}}, [this](bool isOpen) { heard.push_back(isOpen ? "open" : "shut"); });
+    game.Step();
+    EXPECT_THAT(heard, ElementsAre("pack refused", "shut"));
 }
 
 TEST_F(Purchases, NoReceiptOrTokenReachesTheLog) {

@@ -5,6 +5,7 @@
 
 #include <fmt/chrono.h>
 
+#include "ads/purchases/GrantLedger.h"
 #include "ads/utilities/Masked.h"
 #include "economy/BusinessService.h"
 #include "economy/shop/Shop.h"
@@ -74,9 +75,14 @@ bool HasValidReceipt(const Product& product) {
     }
 }
 
+void ConfirmOnceSaved(const Product& product) {
+    GameManager::Instance().SaveUserDataThen([id = product.transactionID] { TheStore().ConfirmPurchase(id); });
+}
+
 }  // namespace
 
 void IAPHelper::InitializeIap(const std::vector<IapItem>& items, InitializationResultHandler handler) {
+    GrantLedger::Reconcile();
     if (items.empty()) return Log::Error("Purchasing failed to initialize: no product was added");
     _initializationHandler = std::move(handler);
 
@@ -132,6 +138,7 @@ void IAPHelper::OnInitializeFailed(Store::InitializationFailure reason) {
 void IAPHelper::ProcessPurchase(const Product& product) {
     Log::Info("Purchase OK: {}", product.id);
     Log::Info("Receipt: {}", Masked(product.receipt));
+    if (GrantLedger::Contains(product.transactionID)) return ConfirmOnceSaved(product);
     EndProgress(product.id);
     const PurchaseResultHandler handler = TakeHandler(product.id);
     if (!HasValidReceipt(product)) return TheStore().ConfirmPurchase(product.transactionID);
@@ -141,7 +148,8 @@ void IAPHelper::ProcessPurchase(const Product& product) {
     } else if (!BusinessService::Instance().GetShop().GrantPurchase(product)) {
         return;  // Left unconfirmed, so the store delivers it again at the next start.
     }
-    GameManager::Instance().SaveUserDataThen([id = product.transactionID] { TheStore().ConfirmPurchase(id); });
+    GrantLedger::Record(product.transactionID);
+    ConfirmOnceSaved(product);
 }
 
 void IAPHelper::OnPurchaseFailed(const Product& product, const Store::PurchaseFailure& failure) {

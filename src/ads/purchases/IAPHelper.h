@@ -12,7 +12,8 @@
 namespace Velmora {
 
 /// Connects the game to the app store: registers the products, starts purchases and checks their receipts. The store
-/// hears that a purchase is complete only once its goods are in the save, so a paid purchase is never lost.
+/// hears that a purchase is complete only once its goods are in the save, so a paid purchase is never lost; one
+/// that it delivers a second time is not granted twice.
 class IAPHelper : public Engine::MonoSingleton<IAPHelper> {
 public:
     struct IapItem {
@@ -24,6 +25,7 @@ public:
     /// On success it has to grant the goods before it returns. The product is null when the purchase was refused.
     using PurchaseResultHandler = std::function<void(bool success, const Platform::Product* product)>;
 
+    /// Comes after the save is loaded, and before it is first written.
     void InitializeIap(const std::vector<IapItem>& items, InitializationResultHandler handler = nullptr);
 
     /// The handler is called at most once, and only for this product. A purchase that arrives without one (paid in an

@@ -1,5 +1,6 @@
 #include "foundation/startup/GameManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ads/AdsMediationService.h"
@@ -250,7 +251,8 @@ void GameManager::OnFrame() {
 
 void GameManager::SaveUserData() {
     if (!_isInitialized || !_backgroundWorker || !DataStore::Instance().IsDirty()) return;
-    _userData->LastStoreTimestamp = TimeUtils::GetTimestamp();
+    // The stamp rises whatever the device's clock does: GrantLedger tells by it which purchases a save holds.
+    _userData->LastStoreTimestamp = std::max(TimeUtils::GetTimestamp(), _userData->LastStoreTimestamp() + 1);
     DataStore::Instance().Save(*_userData, *_backgroundWorker, [this, save = ++_lastQueuedSave](const auto& error) {
         if (!error) _lastWrittenSave = save;
     });
