@@ -3,6 +3,7 @@
 #include "ads/config/VoskMonetizationAdsConfigConvert.h"
 #include "ads/helpers/VoskVideoAdHelper.h"
 #include "ads/mediation/VoskMonetizationAdsManager.h"
+#include "ads/utilities/VoskUnityAdsMainThreadDispatcher.h"
 #include "backend/config/VoskConfigCache.h"
 #include "backend/tracking/KorbEventTrackHelper.h"
 #include "backend/tracking/TrackService.h"
@@ -12,6 +13,13 @@
 namespace Velmora {
 
 using namespace VoskUnityAdsHelper;
+
+namespace {
+
+/// In frame time. Longer than any video, so that one which fails to pause the game still pays.
+constexpr double NeverClosedSeconds = 60;
+
+}  // namespace
 
 struct AdsMediationService::Show {
     std::string place;
@@ -51,12 +59,13 @@ void AdsMediationService::Initialize() {
 
 bool AdsMediationService::CanShowVideoAd(const std::string& place) {
     VoskVideoAdHelper& videos = VoskVideoAdHelper::Instance();
+    videos.DropExpiredAds();
     if (!videos.IsVideoReady(place)) videos.RequestAgain();
     return videos.IsVideoReady(place);
 }
 
-bool AdsMediationService::IsVideoUnderWay() const {
-    return IsShowingAd() && VoskVideoAdHelper::Instance().IsPlaying();
+bool AdsMediationService::IsShowingAd() const {
+    return _curShow && (_curShow->isDismissed || VoskVideoAdHelper::Instance().IsPlaying());
 }
 
 void AdsMediationService::ShowVideo(const std::string& place, AdListener listener) {
@@ -79,6 +88,7 @@ void AdsMediationService::VideoWillPlayHandler(AdPlatform platform, const std::s
     if (error == VoskMonetizationAdsManager::AlreadyPlayingError) return;
     if (!error.empty()) return Abandon();
     if (std::exchange(show->hasStarted, true)) return;
+    VoskUnityAdsMainThreadDispatcher::Enqueue(AbandonIfNeverClosed(show));
 
     show->ad = AdItem{AdFormat::video, platform, placementId};
     const std::string platformName(NameOf(platform));
@@ -113,8 +123,14 @@ void AdsMediationService::Dismiss(std::shared_ptr<Show> show, bool hasReward) {
 
 /// Ends a show that failed or is stuck.
 void AdsMediationService::Abandon() {
-    if (_curShow && _curShow->hasStarted && !_curShow->isDismissed) Dismiss(_curShow, false);
+    if (_curShow && _curShow->hasStarted && !_curShow->isDismissed) return Dismiss(_curShow, false);
     _curShow.reset();
+}
+
+/// Without a dismissal the listener would keep the game silent. Only the current show stays alive.
+Engine::Routine AdsMediationService::AbandonIfNeverClosed(std::weak_ptr<Show> show) {
+    co_await Engine::Seconds(NeverClosedSeconds);
+    if (!show.expired()) Instance().Abandon();
 }
 
 }  // namespace Velmora

@@ -7,6 +7,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 
+namespace Engine {
+class Routine;
+}
+
 namespace VoskUnityAdsHelper {
 enum class VoskMonetizationAdsPlatform;
 }
@@ -19,16 +23,16 @@ public:
     /// Starts loading videos as the remote configuration says. Without a `video_config` none is ever ready.
     void Initialize();
 
-    /// For the moment when the player asks for a video: when none is ready, it also has the networks try again.
+    /// For the moment when the player asks for a video: it drops ads that have expired, and when none is ready
+    /// it has the networks try again.
     bool CanShowVideoAd(const std::string& place);
 
     /// Does nothing when no video is ready, or while another plays.
     void ShowVideo(const std::string& place, AdListener listener);
 
-    /// True from `ShowVideo` until after the listener has heard the dismissal.
-    bool IsShowingAd() const { return _curShow != nullptr; }
-    /// The same, but false once the mediation has given up on a video that never reported back.
-    bool IsVideoUnderWay() const;
+    /// True from `ShowVideo` until after the listener has heard the dismissal, or until the mediation has given up on a
+    /// video that does not report back.
+    bool IsShowingAd() const;
 
     /// Whether a video is ready, after every load and every start.
     Engine::Event<bool> OnVideoStatusUpdating;
@@ -41,6 +45,7 @@ private:
     void VideoDidFinishHandler(AdPlatform platform, const std::string& placementId, bool hasReward);
     void Dismiss(std::shared_ptr<Show> show, bool hasReward);
     void Abandon();
+    static Engine::Routine AbandonIfNeverClosed(std::weak_ptr<Show> show);
 
     std::shared_ptr<Show> _curShow;
     Engine::Subscription _statusUpdates;

@@ -1,6 +1,7 @@
 #include "ads/AdsTest.h"
 #include "ads/helpers/VoskBannerAdHelper.h"
 #include "ads/helpers/VoskInterstitialHelper.h"
+#include "ads/helpers/VoskVideoAdHelper.h"
 #include "platform/sdk/ads/FacebookSdk.h"
 
 namespace Testing {
@@ -59,6 +60,20 @@ TEST_P(EveryAdapter, DismissesAVideoThatFailsAfterItsStart) {
     Script().show = Show::FailAfterStart;
     EXPECT_THAT(Watch(), ElementsAre("start " + Id(), "unpaid " + Id()));
     EXPECT_FALSE(Ads().IsShowingAd());
+}
+
+TEST_P(EveryAdapter, ReportsAClickOnAVideoAndStillPays) {
+    Start(Placements());
+    Texts clicks;
+    VoskVideoAdHelper::Instance().SetVideoDidClickHandler(
+        [&clicks](AdPlatform, std::string_view, const std::string& id) { clicks.push_back(id); });
+    ShowVideo();
+    Wait(1s);
+    Click("SampleVideo/Picture");
+    Wait(5s);
+    const bool sdkTellsOfClicks = GetParam().network != AdNetwork::Unity;
+    EXPECT_EQ(clicks, sdkTellsOfClicks ? Texts{Id()} : Texts{});
+    EXPECT_THAT(heard, ElementsAre("start " + Id(), "paid " + Id()));
 }
 
 /// This is the one that gives ThreadSanitizer something to see.

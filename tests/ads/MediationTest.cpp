@@ -136,6 +136,7 @@ TEST_F(Mediation, TheRunningShowKeepsItsListenerAndPaysOnce) {
     ShowVideo();
     Manager().monetizationAdsClosedWithReward(first, true);
     Wait(1s);
+    EXPECT_TRUE(Ads().IsShowingAd());
     EXPECT_THAT(heard, ElementsAre("start A", "paid A", "start I"));
 }
 
@@ -149,6 +150,36 @@ TEST_F(Mediation, AShowThatHangsGivesWayAfterFiveSeconds) {
     Wait(0.5);
     EXPECT_THAT(heard, ElementsAre("start I"));
     EXPECT_THAT(Watch(), ElementsAre("unpaid I", "start A", "paid A"));
+}
+
+TEST_F(Mediation, AShowThatNeverClosesStopsCountingAndIsDismissedInTheEnd) {
+    Start({"ironsource#I#9"});
+    Simulation().ScriptOf(Network::IronSource).show = Show::Hang;
+    ShowVideo();
+    Manager().monetizationAdsWillStart({AdFormat::video, AdPlatform::ironsource, "I"}, "");
+    Wait(6s);
+    EXPECT_FALSE(Ads().IsShowingAd());
+    EXPECT_THAT(heard, ElementsAre("start I"));
+    Wait(55s);
+    EXPECT_THAT(heard, ElementsAre("start I", "unpaid I"));
+}
+
+TEST_F(Mediation, TheSingleTopStrategyWantsOnePlacementAndOnlyWhileNoneIsLoadingOrReady) {
+    Manager().ConfigMonetizationAds(AdFormat::video, ModelOf({"admob#A", "facebook#F"}));
+    MediationComponents components{.config = {{AdFormat::video, ModelOf({"admob#A", "facebook#F"})}}};
+    VoskMonetizationAdsRequestSingleTop strategy;
+    strategy.ConfigComponents(components);
+    const auto wanted = [&] { return strategy.OrderedRequestCandidates(AdFormat::video, PlacementKey::global); };
+    const AdItem first{AdFormat::video, AdPlatform::admob, "A"};
+    const AdItem second{AdFormat::video, AdPlatform::fb_an, "F"};
+
+    EXPECT_THAT(wanted(), ElementsAre(first));
+    components.requestState.OnBeginRequest(first);
+    EXPECT_THAT(wanted(), IsEmpty());
+    components.requestState.OnFinishRequest(first, false);
+    EXPECT_THAT(wanted(), ElementsAre(second));
+    components.cache.CacheReadyMonetizationAds(first);
+    EXPECT_THAT(wanted(), IsEmpty());
 }
 
 TEST_F(Mediation, AVideoWaitsWhileTheWindowIsMinimised) {

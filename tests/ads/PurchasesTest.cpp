@@ -195,7 +195,8 @@ TEST_F(Purchases, AStoreThatFailsToOpenSaysSoAndRefusesEveryPurchase) {
     Platform::Files::CreateFolder(game.DataPath() + "/" + SandboxStore::FileName);
     Restart();
     Ask(pack, "pack");
-    Velmora::IAPHelper::Instance().InitializeIap({{pack}}, [this](bool isOpen) { heard.push_back(isOpen ? "open" : "shut"); });
+    Velmora::IAPHelper::Instance().InitializeIap({{pack}},
+                                                 [this](bool isOpen) { heard.push_back(isOpen ? "open" : "shut"); });
     game.Step();
     EXPECT_THAT(heard, ElementsAre("pack refused", "shut"));
 }

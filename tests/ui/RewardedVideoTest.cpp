@@ -71,6 +71,14 @@ TEST_F(RewardedVideoTest, ARequestIsIgnoredWhileAnotherWaitsForItsVideo) {
     EXPECT_EQ(UIManager::Instance().OpenDialogs().size(), screens + 1);
 }
 
+TEST_F(RewardedVideoTest, ATapThatFindsOnlyExpiredAdsWaitsInTheLoadingDialogForAFreshOne) {
+    Platform::Use<AdSimulation>().ExpireLoadedAds();
+    Ask("patient");
+    EXPECT_TRUE(game.IsOpen(DialogID::DialogID_UIAdsLoadingDialog));
+    Watch();
+    EXPECT_EQ(paid, "patient");
+}
+
 TEST_F(RewardedVideoTest, ATimedBonusIsExtendedBeforeItsViewHearsOfIt) {
     const BaseTimedBonus& bonus = *BusinessService::Instance().GetTimedBonusByType(TimedBonusType::SpeedUp);
     TimeSpan left{};

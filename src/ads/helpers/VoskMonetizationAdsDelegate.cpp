@@ -40,6 +40,10 @@ void VoskMonetizationAdsDelegate::RequestAgain() {
     if (Manager().GetMonetizationInitializationConfig(_format)) Manager().StartRequest(_format);
 }
 
+void VoskMonetizationAdsDelegate::DropExpiredAds() {
+    Manager().DropExpiredAds(_format);
+}
+
 std::optional<AdItem> VoskMonetizationAdsDelegate::GetTopPriorityReadyAds(PlacementKey key) const {
     return Manager().GetTopPriorityReadyAds(_format, key);
 }

@@ -27,6 +27,8 @@ public:
     void StartWithConfigure(std::optional<MediationModel> model);
     /// Loads whatever may be requested now. Does nothing before the format is configured.
     void RequestAgain();
+    /// Makes the status tell whether a show would find an ad. Networks do not announce that one has expired.
+    void DropExpiredAds();
     std::optional<AdItem> GetTopPriorityReadyAds(PlacementKey key) const;
     std::optional<AdItem> GetShowingAd() const;
     /// Whether a show would be refused because another is under way.

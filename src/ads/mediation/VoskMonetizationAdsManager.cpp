@@ -80,6 +80,11 @@ void VoskMonetizationAdsManager::StartRequest(AdFormat format) {
     NoticeReleasedAds(format);
 }
 
+void VoskMonetizationAdsManager::DropExpiredAds(AdFormat format) {
+    if (StateOf(format).status != AdStatus::Ready) return;
+    if (!_workDispatcher.DropUntilShowable(format, Global)) UpdateMonetizationAdsStatus(format, Global);
+}
+
 bool VoskMonetizationAdsManager::IsMonetizationAdsReady(AdFormat format, const std::string& place, bool logStatus) {
     const bool isReady = StateOf(format).status == AdStatus::Ready;
     if (logStatus) AdTracking::Status(format, isReady, place, GetTopPriorityReadyPlacementId(format, Global));
@@ -156,7 +161,7 @@ void VoskMonetizationAdsManager::monetizationAdsWillStart(const AdItem& ad, cons
     AdTracking::WillPlay(ad, OrderOf(ad), error);
     MonetizationAdsWillStartPlaying.Raise(ad, Global, error);
     UpdateMonetizationAdsStatus(ad.adFormat, Global);
-    if (!error.empty()) StateOf(ad.adFormat).playingSince.reset();
+    if (!error.empty()) EndPlaying(ad);
     _workDispatcher.OnMonetizationAdsWillStart(ad, error);
     NoticeReleasedAds(ad.adFormat);
 }
@@ -171,7 +176,7 @@ void VoskMonetizationAdsManager::monetizationAdsClosedWithReward(const AdItem& a
     DebugLog().DidClose(ad, receivedReward);
     AdTracking::Close(ad, OrderOf(ad), receivedReward);
     MonetizationAdsDidFinished.Raise(ad, Global, receivedReward);
-    StateOf(ad.adFormat).playingSince.reset();
+    EndPlaying(ad);
     _workDispatcher.OnMonetizationAdsClose(ad);
     NoticeReleasedAds(ad.adFormat);
 }
@@ -202,6 +207,11 @@ void VoskMonetizationAdsManager::UpdateMonetizationAdsStatus(AdFormat format, Pl
     const bool isReady = _workDispatcher.MonetizationCache().HasCacheAtPlacementKey(format, key);
     StateOf(format).status = isReady ? AdStatus::Ready : AdStatus::Loading;
     MonetizationAdsDidUpdateStatus.Raise(format, key, StateOf(format).status);
+}
+
+/// A late report of an earlier ad does not end the show that has begun since.
+void VoskMonetizationAdsManager::EndPlaying(const AdItem& ad) {
+    if (GetIsShowingMonetizationAds(ad.adFormat).value_or(ad) == ad) StateOf(ad.adFormat).playingSince.reset();
 }
 
 /// Any request may reset the caps, which makes held-back ads ready without a load being reported.

@@ -21,6 +21,8 @@ public:
     /// Saves the model. Without one, the format's last saved model is used.
     void ConfigMonetizationAds(AdFormat format, std::optional<MediationModel> model);
     void StartRequest(AdFormat format);
+    /// Afterwards the status is `Ready` only if a show would find an ad.
+    void DropExpiredAds(AdFormat format);
     bool IsMonetizationAdsReady(AdFormat format, const std::string& place, bool logStatus);
     /// Whether a show would be refused. One that has lasted five seconds of frame time counts as stuck, since a real
     /// one pauses the game.
@@ -62,6 +64,7 @@ private:
     FormatState& StateOf(AdFormat format) { return _formats.at(static_cast<size_t>(format)); }
     void EnableAdInternalEventByPercentage(int percentage);
     void UpdateMonetizationAdsStatus(AdFormat format, PlacementKey key);
+    void EndPlaying(const AdItem& ad);
     void NoticeReleasedAds(AdFormat format);
     void RaiseFailedStart(AdFormat format, PlacementKey key, const std::string& error) const;
     int OrderOf(const AdItem& ad) const;

@@ -41,19 +41,24 @@ void VoskMonetizationAdsWorkDispatcher::RequestMonetizationAds(AdFormat format) 
     }
 }
 
-bool VoskMonetizationAdsWorkDispatcher::ShowMonetizationAds(AdFormat format, PlacementKey key) {
-    while (VerifyConfig(format)) {
-        const std::optional<AdItem> ad = _components.cache.TakeMonetizationAds(format, key);
-        _components.showState.BeginToShowMonetizationAds(format, ad);
-        VoskZuDove* adapter = ad ? AdapterOf(*ad) : nullptr;
-        if (!adapter) return false;
-        if (!adapter->CanShowMonetizationAds(format, ad->placementId)) continue;
-
-        _components.cache.OnShowMonetizationAds(*ad, key);
-        adapter->ShowMonetizationAds(format, ad->placementId);
-        return true;
+bool VoskMonetizationAdsWorkDispatcher::DropUntilShowable(AdFormat format, PlacementKey key) {
+    while (const std::optional<AdItem> ad = GetTopPriorityReadyMonetizationAds(format, key)) {
+        VoskZuDove* adapter = AdapterOf(*ad);
+        if (adapter && adapter->CanShowMonetizationAds(format, ad->placementId)) return true;
+        _components.cache.TakeMonetizationAds(format, key);
     }
     return false;
+}
+
+bool VoskMonetizationAdsWorkDispatcher::ShowMonetizationAds(AdFormat format, PlacementKey key) {
+    const std::optional<AdItem> ad =
+        DropUntilShowable(format, key) ? _components.cache.TakeMonetizationAds(format, key) : std::nullopt;
+    _components.showState.BeginToShowMonetizationAds(format, ad);
+    if (!ad) return false;
+
+    _components.cache.OnShowMonetizationAds(*ad, key);
+    AdapterOf(*ad)->ShowMonetizationAds(format, ad->placementId);
+    return true;
 }
 
 void VoskMonetizationAdsWorkDispatcher::DestroyMonetizationAds(AdFormat format, const std::string& message) {

@@ -19,7 +19,9 @@ public:
     void OnInitializationConfig(AdFormat format, const std::optional<MediationModel>& model,
                                 IVoskMonetizationAdsManager& manager);
     void RequestMonetizationAds(AdFormat format);
-    /// Drops cached ads that their adapter no longer can show. False when none is left.
+    /// Drops the preferred ad for as long as its adapter no longer can show it. False when none is left.
+    bool DropUntilShowable(AdFormat format, PlacementKey key);
+    /// Does the same first.
     bool ShowMonetizationAds(AdFormat format, PlacementKey key);
     void DestroyMonetizationAds(AdFormat format, const std::string& message);
 

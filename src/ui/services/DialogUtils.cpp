@@ -72,7 +72,7 @@ void ShowAdsOrLoading(const std::string& places, std::function<void()> onGetRewa
 
 void ShowAdsOrLoading(const std::string& places, AdListener adListener) {
     AdsMediationService& ads = AdsMediationService::Instance();
-    if (ads.IsVideoUnderWay() || UIManager::Instance().GetDialog(DialogID::DialogID_UIAdsLoadingDialog)) return;
+    if (ads.IsShowingAd() || UIManager::Instance().GetDialog(DialogID::DialogID_UIAdsLoadingDialog)) return;
 
     if (ads.CanShowVideoAd(places)) {
         ads.ShowVideo(places, std::move(adListener));
