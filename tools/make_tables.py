@@ -33,28 +33,30 @@ BUSINESSES = [
     Business(2, "Laundry", 50, 14, 16, 4, 5e3, 2e4),
     Business(3, "Barber Shop", 800, 13.5, 160, 8, 4e4, 1.5e5),
     Business(4, "Canteen", 1.4e4, 13, 2e3, 16, 3e5, 1.2e6),
-    Business(5, "Gym", 3.2e5, 12.5, 3e4, 32, 2.5e6, 1.5e7),
-    Business(6, "Tattoo Parlor", 9e6, 12, 6e5, 64, 3e7, 3e8),
-    Business(7, "Telephone Booth", 6e8, 11.5, 2.4e7, 160, 1.5e9, 2e10),
-    Business(8, "Arcade Game", 8e10, 11, 4e8, 400, 2e11, 2e12),
-    Business(9, "Cinema", 4e12, 10.5, 5e9, 1200, 8e12, 1e14),
-    Business(10, "Luxury Cell", 1.5e14, 10, 6e10, 3600, 3e14, 3e15),
+    Business(5, "Gym", 2e6, 12.5, 3e4, 32, 4e6, 3e7),
+    Business(6, "Tattoo Parlor", 4e7, 12, 3.2e5, 64, 5e7, 6e8),
+    Business(7, "Telephone Booth", 2e9, 11.5, 3e6, 160, 1.5e9, 5e10),
+    Business(8, "Arcade Game", 4e11, 11, 6e7, 400, 3e11, 1e13),
+    Business(9, "Cinema", 8e13, 10.5, 1.2e9, 1200, 6e13, 1.5e15),
+    Business(10, "Luxury Cell", 2e15, 10, 1.5e10, 3600, 1e15, 4e16),
 ]
 
 # Milestones. Factors have at most two significant digits, which is all that the screens show.
 SPEED_LEVELS = [25, 50, 100, 200]
 EARLY_PROFIT_LEVELS = {10: 2, 75: 1.5, 150: 1.5, 250: 1.5}
-LATE_PROFIT_LEVELS = range(300, 1501, 100)
-LATE_PROFIT = 2
-JUBILEE_LEVELS = {500: 3, 1000: 5, 1500: 10}
-ALL_PROFIT_LEVELS = {10: 1.5, 25: 1.5, 75: 1.5, **{level: 2 for level in range(200, 1501, 100)}}
-ALL_SPEED_LEVELS = {50: 2, 100: 2}
+LATE_PROFIT_LEVELS = range(300, 2001, 50)
+LATE_PROFIT = 1.5
+JUBILEE_LEVELS = {500: 2, 1000: 3, 1500: 5, 2000: 10}
+ALL_PROFIT_LEVELS = {10: 1.5, 25: 1.2, 75: 1.2, **dict.fromkeys(range(150, 1501, 50), 1.4)}
+ALL_SPEED_LEVELS = {50: 1.2, 100: 1.5}
 
 # Cash upgrades. Each series is (first price, ratio from one price to the next).
-LAST_CASH_PRICE = 1e60
-EARLY_UPGRADE_RATIO = 4e3  # from a business's first upgrade on, until the late series begins
+LAST_CASH_PRICE = 1e66
+FIRST_UPGRADE_PROFIT = 2
+EARLY_UPGRADE_RATIO = 100  # from a business's first upgrade on, until the late series begins
+CHEAPEST_SECOND_UPGRADE = 1.5e6
 LATE_UPGRADES = (1e17, 2)  # goes round the businesses
-BUSINESS_PROFIT = 2
+BUSINESS_PROFIT = {0: 1.5, 1e27: 2, 1e38: 2.5}  # by the price from which it holds
 ALL_PROFIT_UPGRADES = (5e7, 1e4)
 ALL_PROFIT = 1.5
 PRISONER_UPGRADES = (6e5, 300)
@@ -62,9 +64,10 @@ COST_DOWN_UPGRADES = (4e9, 1e6)
 OFFICER_PROFIT_UPGRADES = (3e12, 1e8)
 
 # Officer upgrades.
-LAST_OFFICER_PRICE = 1e24
+LAST_OFFICER_PRICE = 1e27
 OFFICER_ALL_PROFIT_UPGRADES = (40, 100)
 OFFICER_BUSINESS_UPGRADES = (100, 2.5)  # goes round the businesses
+OFFICER_BUSINESS_PROFIT = 1.5
 OFFICER_PRISONER_UPGRADES = (15, 12)
 OFFICER_OFFICER_PROFIT_UPGRADES = (800, 1e4)
 OFFICER_COST_DOWN_UPGRADES = (300, 1e3)
@@ -144,13 +147,19 @@ def write_milestones():
     write_track("all", ALL, ALL_PROFIT_LEVELS, ALL_SPEED_LEVELS)
 
 
+def business_profit(price):
+    return BUSINESS_PROFIT[max(start for start in BUSINESS_PROFIT if start <= price)]
+
+
 def cash_upgrades():
     """Each is (price, business, kind, amount)."""
     for business in BUSINESSES:
-        for price in series(business.upgrade, EARLY_UPGRADE_RATIO, LATE_UPGRADES[0]):
-            yield price, business.id, PROFIT, BUSINESS_PROFIT
+        yield business.upgrade, business.id, PROFIT, FIRST_UPGRADE_PROFIT
+        for price in series(business.upgrade * EARLY_UPGRADE_RATIO, EARLY_UPGRADE_RATIO, LATE_UPGRADES[0]):
+            if price >= CHEAPEST_SECOND_UPGRADE:
+                yield price, business.id, PROFIT, business_profit(price)
     for price, business_id in round_the_businesses(series(*LATE_UPGRADES, LAST_CASH_PRICE)):
-        yield price, business_id, PROFIT, BUSINESS_PROFIT
+        yield price, business_id, PROFIT, business_profit(price)
     for price in series(*ALL_PROFIT_UPGRADES, LAST_CASH_PRICE):
         yield price, ALL, PROFIT, ALL_PROFIT
     for price, business_id in round_the_businesses(series(*PRISONER_UPGRADES, LAST_CASH_PRICE)):
@@ -165,7 +174,7 @@ def officer_upgrades():
     for price in series(*OFFICER_ALL_PROFIT_UPGRADES, LAST_OFFICER_PRICE):
         yield price, ALL, PROFIT, ALL_PROFIT
     for price, business_id in round_the_businesses(series(*OFFICER_BUSINESS_UPGRADES, LAST_OFFICER_PRICE)):
-        yield price, business_id, PROFIT, BUSINESS_PROFIT
+        yield price, business_id, PROFIT, OFFICER_BUSINESS_PROFIT
     for price, business_id in round_the_businesses(series(*OFFICER_PRISONER_UPGRADES, LAST_OFFICER_PRICE)):
         yield price, business_id, PRISONERS, 25
     for price in series(*OFFICER_OFFICER_PROFIT_UPGRADES, LAST_OFFICER_PRICE):
