@@ -35,10 +35,10 @@ BUSINESSES = [
     Business(4, "Canteen", 1.4e4, 13, 2e3, 16, 3e5, 1.2e6),
     Business(5, "Gym", 2e6, 12.5, 3e4, 32, 4e6, 3e7),
     Business(6, "Tattoo Parlor", 4e7, 12, 3.2e5, 64, 5e7, 6e8),
-    Business(7, "Telephone Booth", 2e9, 11.5, 3e6, 160, 1.5e9, 5e10),
-    Business(8, "Arcade Game", 4e11, 11, 6e7, 400, 3e11, 1e13),
-    Business(9, "Cinema", 8e13, 10.5, 1.2e9, 1200, 6e13, 1.5e15),
-    Business(10, "Luxury Cell", 2e15, 10, 1.5e10, 3600, 1e15, 4e16),
+    Business(7, "Telephone Booth", 1e9, 11.5, 2.4e6, 160, 1e9, 5e10),
+    Business(8, "Arcade Game", 4e11, 11, 5e7, 400, 3e11, 1e13),
+    Business(9, "Cinema", 1e14, 10.5, 2e9, 1200, 6e13, 1.5e15),
+    Business(10, "Luxury Cell", 3e15, 10, 3e10, 3600, 1e15, 4e16),
 ]
 
 # Milestones. Factors have at most two significant digits, which is all that the screens show.
@@ -56,8 +56,8 @@ FIRST_UPGRADE_PROFIT = 2
 EARLY_UPGRADE_RATIO = 100  # from a business's first upgrade on, until the late series begins
 CHEAPEST_SECOND_UPGRADE = 1.5e6
 LATE_UPGRADES = (1e17, 2)  # goes round the businesses
-BUSINESS_PROFIT = {0: 1.5, 1e27: 2, 1e38: 2.5}  # by the price from which it holds
-ALL_PROFIT_UPGRADES = (5e7, 1e4)
+BUSINESS_PROFIT = {0: 1.5, 1e27: 2, 1e38: 2.5, 1e42: 3}  # by the price from which it holds
+ALL_PROFIT_UPGRADES = (5e7, 3e4)
 ALL_PROFIT = 1.5
 PRISONER_UPGRADES = (6e5, 300)
 COST_DOWN_UPGRADES = (4e9, 1e6)
@@ -90,7 +90,8 @@ HAGGLERS = (5e15, 6)  # cash
 FIXERS = (1e5, 8)  # officers
 
 GILD_LEVELS = 10
-FIRST_GILD_COST = 2
+FIRST_GILD_COST = 2  # of each business
+GILD_COST_PER_LEVEL = 4  # of all together, from level 2 on
 
 
 def amount(value):
@@ -237,7 +238,7 @@ def write_managers():
 def write_gild_levels():
     columns = {"level": "gild level", "profit": "revenue factor once all are gilded", "cost": "gold tickets"}
     rows = [
-        (level, f"{10 * level + 7}.77", FIRST_GILD_COST if level == 1 else 10 * level)
+        (level, f"{10 * level + 7}.77", FIRST_GILD_COST if level == 1 else GILD_COST_PER_LEVEL * level)
         for level in range(1, GILD_LEVELS + 1)
     ]
     write("GildConfig", columns, rows)

@@ -84,6 +84,14 @@ TEST_F(ShippedTables, EveryGoalAndRewardCanBeReadAndShown) {
     EXPECT_EQ(tables.businessGildConfigs().at(0).GildBonusRate, 17.77);
 }
 
+TEST_F(ShippedTables, NoMainTaskNeedsAVideo) {
+    using enum GoalType;
+    const std::set needVideo{DoubleCashTimes, SpeedUpTimes, OfflineDoubleRewardTimes, Ad1_InstantCash, Ad2_Discount};
+    for (const GoalItemConfig& task : tables.MainGoalItemConfigs()) {
+        EXPECT_FALSE(needVideo.contains(task.GoalType)) << task.GoalID;
+    }
+}
+
 TEST_F(ShippedTables, TheRightAnswerPaysMoreCash) {
     SaveWith().AutoBusiness(1).InstallWithoutBoot();
     BusinessService::Instance().Initialize();

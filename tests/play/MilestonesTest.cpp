@@ -36,6 +36,7 @@ TEST_F(Play, AMilestoneCardLeadsToItsWholeTrack) {
     EXPECT_EQ(game.TextOf("Milestone50/Profit"), "Profit x 100");
     EXPECT_FALSE(game.IsActive("Milestone25/Lock"));
     EXPECT_TRUE(game.IsActive("Milestone50/Lock"));
+    game.Step(std::ssize(MilestonesOf(1)));  // Those out of sight come one a frame.
     EXPECT_TRUE(game.IsActive(fmt::format("Milestone{}", MilestonesOf(1).back().Level)));
 
     game.Tap("UIBreakpointBonusDialog/Content/Close");

@@ -84,7 +84,8 @@ void Diary::EndVisit(Moment now) {
         .resets = Progress().ClaimTimes(),
         .fewestPrisoners = Economy().TheLeastCustomerBusiness()->CustomerCount(),
         .diamonds = Player().Coins(),
-        .gildedBusinesses = static_cast<int>(std::ranges::count_if(Progress().SpecificBusinessGildDataList(), isGilded)),
+        .gildedBusinesses =
+            static_cast<int>(std::ranges::count_if(Progress().SpecificBusinessGildDataList(), isGilded)),
         .taskId = CurrentTaskId(),
     });
 }

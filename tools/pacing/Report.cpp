@@ -125,7 +125,8 @@ void PrintBusinesses(const Diary& diary) {
 }
 
 void PrintVisits(const Diary& diary) {
-    fmt::print("\n| visit ends | purchases | lifetime cash | officers | resets | fewest prisoners | diamonds | gilded |");
+    fmt::print(
+        "\n| visit ends | purchases | lifetime cash | officers | resets | fewest prisoners | diamonds | gilded |");
     fmt::print(" task |\n|---|---|---|---|---|---|---|---|---|\n");
     for (const Diary::Visit& visit : diary.visits) {
         fmt::print("| {} | {} | {:.1e} | {:.4g} | {} | {} | {} | {} | {} |\n", Text(visit.end), visit.purchases,

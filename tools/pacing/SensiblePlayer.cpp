@@ -22,6 +22,8 @@ using namespace std::chrono_literals;
 
 /// What costs less than this share of the cash is bought without a thought.
 constexpr double PocketMoneyShare = 0.01;
+/// How long the player saves for what is wanted, unless something else pays for itself sooner.
+constexpr double PatienceSeconds = 240;
 constexpr double TicketShareOfCash = 0.5;
 constexpr double PriceShareOfOfficers = 0.03;
 /// A task that asks for a reset is worth one that adds only this share to the officers.
@@ -110,7 +112,9 @@ bool CanBegin(const Deal& deal) {
 }
 
 /// `deals` has the best first. Null when the player would rather save.
-const Deal* Choose(const std::vector<Deal>& deals, bool mustBuy) {
+const Deal* Choose(const std::vector<Deal>& deals, const SensiblePlayer::Plans& plans) {
+    const bool mustBuy = plans.isEmptyHanded && plans.visitLeft <= LastMoments;
+    const double income = Income();
     const auto firstThat = [&](auto condition) {
         const auto found = std::ranges::find_if(deals, condition);
         return found == deals.end() ? nullptr : &*found;
@@ -118,6 +122,10 @@ const Deal* Choose(const std::vector<Deal>& deals, bool mustBuy) {
     if (const Deal* wanted = firstThat([](const Deal& deal) { return deal.isWanted && IsAffordable(deal); })) {
         return wanted;
     }
+    const double withinReach = Cash() + PatienceSeconds * income;
+    const Deal* savedFor = firstThat([&](const Deal& deal) { return deal.isWanted && deal.price <= withinReach; });
+    const bool isBargain = PaybackOf(deals.front(), income, plans) <= PatienceSeconds;
+    if (savedFor && !isBargain && !mustBuy) return CanBegin(*savedFor) ? savedFor : nullptr;
     if (CanBegin(deals.front())) return &deals.front();
     if (mustBuy) return firstThat(CanBegin);
     return firstThat([](const Deal& deal) { return deal.price <= PocketMoneyShare * Cash(); });
@@ -128,7 +136,7 @@ SensiblePlayer::Turn SpendCash(const SensiblePlayer::Plans& plans) {
     const double income = Income();
     std::ranges::stable_sort(deals, {}, [&](const Deal& deal) { return PaybackOf(deal, income, plans); });
 
-    if (const Deal* chosen = Choose(deals, plans.isEmptyHanded && plans.visitLeft <= LastMoments)) {
+    if (const Deal* chosen = Choose(deals, plans)) {
         chosen->buy();
         return {.hasBought = true, .bestBuy = chosen == &deals.front() ? chosen->businessId : 0};
     }
