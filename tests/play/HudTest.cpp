@@ -12,12 +12,15 @@
 #include "foundation/tables/DataManager.h"
 #include "hud/HUDDialog.h"
 #include "hud/bars/CashRevenueBar.h"
+#include "hud/bars/HeadButton.h"
 #include "hud/bars/MaintaskBar.h"
 #include "hud/bars/MoneyBar.h"
-#include "hud/buttons/HudBottomButton.h"
+#include "hud/buttons/GildButton.h"
+#include "hud/play/UIBubbleView.h"
 #include "hud/play/UIPlayScreenDialog.h"
 #include "support/game/Game.h"
 #include "ui/dialog/UIManager.h"
+#include "ui/indicators/ProgressBar.h"
 #include "ui/loot/LootHudManager.h"
 #include "ui/loot/LootType.h"
 #include "ui/loot/LootUtils.h"
@@ -117,6 +120,9 @@ TEST_F(Play, ABottomButtonIsSelectedWhileItsDialogIsOpen) {
     const std::vector<std::pair<std::string, DialogID>> buttons{
         {"ClaimButton", DialogID_UIAngelDialog},
         {"EventButton", DialogID_UIGildDialog},
+        {"UpgradeButton", DialogID_BusinessUpgradeListDialog},
+        {"ManagerButton", DialogID_UIManagerListDialog},
+        {"BreakpointButton", DialogID_UIBreakpointGalleryDialog},
     };
     for (const auto& [name, dialog] : buttons) {
         SCOPED_TRACE(name);
@@ -220,6 +226,35 @@ TEST_F(Play, ARevenueBarKeepsItsTintForAWhileAfterItsEffect) {
     EXPECT_FLOAT_EQ(number.GetColor().r, ownRed);
 }
 
+TEST_F(Play, TheSpareSettingsAndGildButtonsOpenTheirDialogs) {
+    Game game(SaveWith().Cash(1, 5).Business(1).FeaturesUnlocked().TutorialsDone());
+    Engine::Prefab("Prefabs/Hud/SettingButton").Instantiate<SettingButton>(Hud().GetObject()).InitMenuBar();
+    game.Tap("SettingButton");
+    EXPECT_TRUE(game.IsOpen(DialogID_UISettingDialog));
+    UIManager::Instance().CloseTopDialog();
+
+    auto& gild = Engine::Prefab("Prefabs/Hud/GildButton").Instantiate<GildButton>(Hud().GetObject());
+    gild.OnSelectedAction = [](HudBottomButton& tapped) { return Hud().OnBottomButtonSelected(tapped); };
+    gild.Initialized();
+    game.Tap("MainHUDDialog/GildButton");
+    EXPECT_TRUE(gild.isRedDotOn());
+    game.WaitUntil("the tickets", [&] { return game.IsActive("TicketPage/Stall/Tickets"); });
+    game.Tap("UIGildDialog/Content/Close");
+    EXPECT_EQ(Hud().CurSelectedBottomButton(), nullptr);
+}
+
+TEST_F(Play, ABubbleMarkerRidesItsBar) {
+    Game game(SaveWith().Business(1).TutorialsDone());
+    auto& view = Engine::Prefab("Prefabs/Play/BubbleMarker").Instantiate<UIBubbleView>(Hud().GetObject());
+    auto& bar = Engine::Prefab("Prefabs/Common/Bar").Instantiate<ProgressBar>(Hud().GetObject());
+    view.BindProgressBar(bar);
+    for (const auto& [progress, height] : {std::pair{0.0F, -68.0F}, {0.75F, 34.0F}}) {
+        bar.SetProgress(progress, false);
+        game.Step();
+        EXPECT_FLOAT_EQ(view.GetObject().Find("Marker")->Transform().LocalPosition().y, height);
+    }
+}
+
 TEST_F(Play, ADoubleTapClaimsOneMainTask) {
     // Enough customers for the first two tasks.
     Game game(SaveWith().Cash(0).Business(1, 10).TutorialsDone());
@@ -231,11 +266,13 @@ TEST_F(Play, ADoubleTapClaimsOneMainTask) {
     EXPECT_EQ(TaskId(), 2);
     EXPECT_TRUE(Player().CurrentUserVariedData().Cash().ExactEquals(reward));
     EXPECT_EQ(game.TextOf("MaintaskBar/Reward"), "Claim");
+    EXPECT_FALSE(game.IsActive("MaintaskBar/Progress"));
 
     game.Tap(ClaimTask);
     game.Wait(500ms);
     EXPECT_EQ(TaskId(), 3);
     EXPECT_EQ(game.TextOf("MaintaskBar/Reward"), "Rewards:");
+    EXPECT_EQ(game.TextOf("MaintaskBar/Progress/Count"), "<color=#CA3131>0</color>/1");
     EXPECT_FALSE(game.IsActive(ClaimTask));
 }
 

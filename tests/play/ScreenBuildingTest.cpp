@@ -1,5 +1,7 @@
 #include "economy/BusinessService.h"
+#include "economy/bonuses/BaseTimedBonus.h"
 #include "economy/business/Business.h"
+#include "economy/offers/BaseCreator.h"
 #include "economy/prestige/Angel.h"
 #include "engine/media/VideoPicture.h"
 #include "engine/scene/World.h"
@@ -7,6 +9,7 @@
 #include "foundation/startup/GameManager.h"
 #include "support/Allocations.h"
 #include "support/game/Game.h"
+#include "support/game/Moves.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/loot/CurrencyOffsetService.h"
 #include "ui/loot/LootOffsetService.h"
@@ -115,6 +118,52 @@ TEST_F(Play, TwoAbsencesOfADayEachRebuildThePayingScreensAndLeaveNothingBehind) 
     }
 }
 
+TEST_F(Play, OnlyAnAbsenceOfMoreThanSeventySecondsThatEarnedSomethingIsWelcomed) {
+    Game game(SaveWith().Business(1).TutorialsDone());
+    game.Away(10min);
+    EXPECT_FALSE(game.IsOpen(DialogID_WelcomebackDialog));
+
+    BusinessService::Instance().FindBusinessById(1)->UnlockAutoCollect();
+    game.Away(70s);
+    EXPECT_EQ(BusinessService::Instance().GetAwayReward().value().AwayTimeSpan, 70s);
+    EXPECT_FALSE(game.IsOpen(DialogID_WelcomebackDialog));
+    game.Away(70s + 1ms);
+    EXPECT_TRUE(game.IsOpen(DialogID_WelcomebackDialog));
+}
+
+TEST_F(Play, NoRebuildOffersAnAwayRewardAgain) {
+    Game game(SaveWith().LifetimeCash(1, 6).AutoBusiness(1).FeaturesUnlocked().TutorialsDone());
+    int welcomes = 0;
+    const auto counting = UIManager::Instance().OnDialogOpened.Subscribe(
+        [&welcomes](DialogBase& dialog) { welcomes += dialog.DialogId() == DialogID_WelcomebackDialog; });
+
+    // The long absence and the clock that went back each restart the game.
+    for (const Platform::TimeSpan absence : {25h, -2h}) {
+        const Engine::Handle<DialogBase> oldScreen = UIManager::Instance().GetDialog(DialogID_UIPlayScreenDialog);
+        game.Away(absence);
+        EXPECT_FALSE(oldScreen);
+        EXPECT_EQ(welcomes, 1);
+        DismissDialogs(game);
+    }
+
+    game.Away(3h);
+    DismissDialogs(game);
+    ResetWithTheRebuildHeld();
+    GameManager::Instance().BlockRebuildScreens(false);
+    DismissDialogs(game);
+    EXPECT_EQ(welcomes, 2);
+}
+
+TEST_F(Play, AReturnDuringTheStoryIsNotWelcomedThenOrLater) {
+    Game game(SaveWith().AutoBusiness(1));
+    const double before = Cash();
+    game.Away(10min);
+    EXPECT_GT(Cash(), before);
+    SkipTheStory(game);
+    game.Step(3);
+    EXPECT_FALSE(game.IsOpen(DialogID_WelcomebackDialog));
+}
+
 std::vector<std::string> AllTexts() {
     std::vector<std::string> texts;
     UIManager::Instance().GetObject().ForEachComponent<Engine::Text>(
@@ -137,8 +186,15 @@ SaveWith TenBusinessesRunning() {
     return save;
 }
 
-TEST_F(Play, WithTenBusinessesAFrameWithoutANewTextOrASaveAllocatesNothing) {
+TEST_F(Play, WithTenBusinessesAndEveryBonusAFrameWithoutANewTextOrASaveAllocatesNothing) {
     Game game(TenBusinessesRunning(), {.countAllocations = [] { return std::uint64_t{AllocationCount()}; }});
+    for (const auto type : {TimedBonusType::DoubleCash, TimedBonusType::SpeedUp, TimedBonusType::Discount}) {
+        BusinessService::Instance().GetTimedBonusByType(type)->Claim();
+    }
+    // Their buttons count down once the offers are gone.
+    for (const auto type : {CreatorType::Discount, CreatorType::Question}) {
+        BusinessService::Instance().FindCreatorByType(type)->Skip();
+    }
     // Until the first ads have loaded.
     game.Wait(3s);
     game.GetApplication().Draw();
@@ -163,6 +219,19 @@ TEST_F(Play, WithTenBusinessesAFrameWithoutANewTextOrASaveAllocatesNothing) {
         EXPECT_EQ(whileDrawing, 0U) << "in frame " << frame;
     }
     EXPECT_GT(quietFrames, 60);
+}
+
+TEST_F(Play, TheScenesOfAutomaticBusinessesStartOneByOne) {
+    Game game(TenBusinessesRunning());
+    std::vector<int> waiting{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    int framesWithAStart = 0;
+    const auto isPlaying = [](int id) { return VideoManager::Instance().GetVideoPlayer(id)->IsPlaying(); };
+    const auto allStarted = [&] {
+        framesWithAStart += std::erase_if(waiting, isPlaying) > 0;
+        return waiting.empty();
+    };
+    game.WaitUntil("every scene to move", allStarted, 5100ms);
+    EXPECT_GT(framesWithAStart, 5);
 }
 
 TEST_F(Play, TheTallestScreenOfRunningBusinessesTakesAtMostThirtyDrawCalls) {

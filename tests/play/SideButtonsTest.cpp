@@ -19,6 +19,7 @@
 #include "simulated/sdk/SdkJournal.h"
 #include "support/game/EveryNetwork.h"
 #include "support/game/Game.h"
+#include "support/game/Moves.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/loot/CurrencyOffsetService.h"
@@ -90,23 +91,6 @@ void AnnounceCompetition(Game& game, TimeSpan duration) {
     RebuildScreens(game, [&](VoskRemoteConfig& config) {
         config.misc_config.leader_board_forenotice_config = {static_cast<std::int64_t>(end), true};
     });
-}
-
-void AwaitVideo(Game& game) {
-    game.WaitUntil("a video", [] { return AdsMediationService::Instance().CanShowVideoAd("Test"); });
-}
-
-void FinishVideo(Game& game) {
-    ASSERT_TRUE(AdsMediationService::Instance().IsShowingAd());
-    game.WaitUntil("the video's end", [] { return !AdsMediationService::Instance().IsShowingAd(); });
-}
-
-/// With the double tap of an impatient player.
-void WatchVideo(Game& game, std::string_view button) {
-    AwaitVideo(game);
-    game.Tap(button);
-    game.TapAt(button);
-    FinishVideo(game);
 }
 
 TEST_F(Play, InstantCashPaysWhatItsPageShowedOnce) {
@@ -313,6 +297,7 @@ TEST_F(Play, SideButtonsAppearAsTheirFeaturesUnlock) {
 
 TEST_F(Play, OffersThatAreSwitchedOffStayHidden) {
     Game game(Regular());
+    Bonus(TimedBonusType::Discount).Claim();
     RebuildScreens(game, [](VoskRemoteConfig& config) {
         config.bonus_config.instant_cash.enable = false;
         config.bonus_config.discount.enable = false;

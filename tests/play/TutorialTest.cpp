@@ -6,13 +6,12 @@
 #include "economy/business/Business.h"
 #include "economy/business/MultiBuyService.h"
 #include "engine/assets/Assets.h"
-#include "engine/canvas/Screen.h"
 #include "engine/fields/Xml.h"
 #include "engine/scene/World.h"
 #include "guide/GuideService.h"
 #include "guide/graph/GuideNodeGraph.h"
-#include "guide/overlay/GuideDialog.h"
 #include "support/game/Game.h"
+#include "support/game/Moves.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/loot/LootUtils.h"
@@ -25,8 +24,6 @@ using namespace Velmora;
 using namespace std::chrono_literals;
 using enum DialogID;
 
-constexpr int MostTaps = 40;
-
 GuideService& Guide() {
     return GuideService::Instance();
 }
@@ -35,39 +32,8 @@ Business& BusinessNumber(int id) {
     return *BusinessService::Instance().FindBusinessById(id);
 }
 
-/// Where the overlay asks for a tap now, if it does.
-const Engine::Object* Invitation() {
-    const auto* overlay = UIManager::Instance().GetDialog<GuideDialog>();
-    if (!overlay) return nullptr;
-    const auto shown = [overlay](std::string_view path) {
-        const Engine::Object* part = overlay->GetObject().Find(path);
-        return part->ActiveInHierarchy() ? part : nullptr;
-    };
-    if (const Engine::Object* hint = shown("Dialogue/TapHint")) return hint;
-    return shown("Pointer/HandContent") || shown("Pointer/ArrowContent") ? shown("Pointer") : nullptr;
-}
-
-/// Waits until the tutorial asks for a tap, and gives it. False when no tutorial is running any more.
-bool TapWhatItPointsAt(Game& game) {
-    game.WaitUntil("something to tap", [] { return Invitation() || !Guide().InGuide(); });
-    game.Step(3);
-    if (!Invitation()) return Guide().InGuide();
-    game.HoldAt(Engine::Screen::WorldToWindow().Point(Invitation()->Transform().WorldPosition()), {});
-    return true;
-}
-
-void FollowTheTutorials(Game& game) {
-    for (int taps = 0; TapWhatItPointsAt(game); ++taps) ASSERT_LT(taps, MostTaps) << "the tutorial does not end";
-}
-
 void WaitForGuide(Game& game, int id) {
     game.WaitUntil(fmt::format("tutorial {}", id), [id] { return Guide().IsInGuide(id); });
-}
-
-void SkipTheStory(Game& game) {
-    for (int taps = 0; taps < MostTaps && game.IsOpen(DialogID_UIStoryDialog); ++taps) {
-        game.Tap("UIStoryDialog/Continue");
-    }
 }
 
 SaveWith AllDoneBut(std::set<int> ids) {

@@ -239,8 +239,10 @@ void BusinessItemView::OnStartProductionButtonClicked() {
 void BusinessItemView::InitBusinessItemVideoPlayerView() {
     if (std::exchange(_hasInitVideoPlayer, true)) return;
     _videoPlayerCtrl->Init(BusinessId());
-    _videoPlayerCtrl->OnLoopPointReachedCallBack.Subscribe(
-        *this, [this](auto&&...) { DelayVideo(_minIntervalTime, _maxIntervalTime); });
+    _videoPlayerCtrl->OnLoopPointReachedCallBack.Subscribe(*this, [this](auto&&...) {
+        _videoHasLooped = true;
+        DelayVideo(_minIntervalTime, _maxIntervalTime);
+    });
     DelayVideo(_minDelayStartTime, _maxDelayStartTime);
 }
 
@@ -253,11 +255,10 @@ void BusinessItemView::DelayVideo(float minSeconds, float maxSeconds) {
 void BusinessItemView::RefreshVideoState() {
     if (!_hasInitVideoPlayer) return;
     const Business& business = GetBusiness();
-    if (!_paused && (business.IsProducing() || business.HasAutoCollect())) {
-        _videoPlayerCtrl->Continue();
-    } else {
-        _videoPlayerCtrl->Pause();
-    }
+    if (_paused || !(business.IsProducing() || business.HasAutoCollect())) return _videoPlayerCtrl->Pause();
+
+    // A finished cycle cuts a rest short, but not the first one, which puts the rows out of step.
+    if (_videoHasLooped || !_videoPlayerCtrl->IsWaitingToPlay()) _videoPlayerCtrl->Continue();
 }
 
 }  // namespace Velmora

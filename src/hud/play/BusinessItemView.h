@@ -203,6 +203,7 @@ private:
     bool _inGildState = false;
 
     bool _hasInitVideoPlayer = false;
+    bool _videoHasLooped = false;
     bool _paused = false;
     Handle<Engine::ParticleSystem> _continueDropMoneyEffectPs;
     Task _gildTask;

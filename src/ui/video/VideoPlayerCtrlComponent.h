@@ -22,6 +22,7 @@ public:
 
     /// Rests on the first picture for that long, and then plays. It replaces an earlier delay.
     void DelayPlayVideo(float delayTime);
+    bool IsWaitingToPlay() const { return _playTime.has_value(); }
     void Play();
     void RePlay();
     void Pause();

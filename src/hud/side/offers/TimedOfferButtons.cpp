@@ -46,6 +46,11 @@ RocketCashButton::RocketCashButton() : TimedOfferButton(RocketCashOffer, TimedBo
 
 DiscountButton::DiscountButton() : TimedOfferButton(DiscountOffer, TimedBonusType::Discount) {}
 
+void DiscountButton::Initialized() {
+    if (!Offer().FindCreator()) return Hide();
+    TimedOfferButton::Initialized();
+}
+
 BaseTimedBonus* TimedOfferButton::InitTimeBonus() const {
     return BusinessService::Instance().GetTimedBonusByType(_bonusType);
 }

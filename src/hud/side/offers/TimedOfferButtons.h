@@ -26,10 +26,12 @@ public:
     RocketCashButton();
 };
 
-/// Offers customers at half price.
+/// Offers customers at half price. Switched off, it does not even count a running discount down.
 class DiscountButton : public TimedOfferButton {
 public:
     DiscountButton();
+
+    void Initialized() override;
 };
 
 }  // namespace Velmora
