@@ -32,7 +32,7 @@ TEST_F(Play, AMilestoneCardLeadsToItsWholeTrack) {
 
     game.TapAt(Card(1));
     game.Wait(200ms);
-    EXPECT_EQ(game.TextOf("UIBreakpointBonusDialog/Content/Title"), "milestones of Cigar Shop");
+    EXPECT_EQ(game.TextOf("UIBreakpointBonusDialog/Content/Title"), "milestones of\nCigar Shop");
     EXPECT_EQ(game.TextOf("Milestone50/Profit"), "Profit x 100");
     EXPECT_FALSE(game.IsActive("Milestone25/Lock"));
     EXPECT_TRUE(game.IsActive("Milestone50/Lock"));

@@ -29,7 +29,7 @@ void UIBreakpointBonusDialog::Describe(Engine::Fields& fields) {
 }
 
 void UIBreakpointBonusDialog::OnInit() {
-    _title->SetText("milestones of " + BreakpointDisplayUtils::DisplayName(*Data()));
+    _title->SetText("milestones of\n" + BreakpointDisplayUtils::DisplayName(*Data()));
     ShowNextBonus();
     StartRoutine(BuildCells(MakeViewModels()));
 
@@ -41,7 +41,7 @@ void UIBreakpointBonusDialog::ShowNextBonus() {
     const BreakpointConfig* next = Data()->CurrentBreakpoint();
     if (!next) {
         _bonusName->SetText("Max");
-        _bonusDesc->SetText("");
+        _bonusDesc->SetActive(false);
         return;
     }
     const BasicBonus& bonus = next->Bonus;
