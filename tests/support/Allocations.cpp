@@ -14,3 +14,9 @@ extern "C" void __sanitizer_malloc_hook(const volatile void* /*block*/, std::siz
 std::size_t Testing::AllocationCount() {
     return count;
 }
+
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
+
+std::size_t Testing::AllocatedBytes() {
+    return __sanitizer_get_current_allocated_bytes ? __sanitizer_get_current_allocated_bytes() : 0;
+}

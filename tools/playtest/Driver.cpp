@@ -6,7 +6,6 @@
 #include <glm/common.hpp>
 
 #include "engine/canvas/Screen.h"
-#include "platform/time/FrameTime.h"
 #include "playtest/Monkey.h"
 #include "playtest/ScenePaths.h"
 #include "playtest/Screen.h"
@@ -51,7 +50,7 @@ void Driver::Boot() {
 void Driver::Step(std::int64_t frames) {
     for (std::int64_t i = 0; i < frames; ++i) {
         _application->WaitForBackgroundWork();
-        _clock.Advance(FrameTime);
+        _clock.Advance(_frameTime);
         RunFrame();
     }
 }
@@ -75,7 +74,7 @@ void Driver::RunFrame() {
 }
 
 void Driver::Wait(TimeSpan span) {
-    Step(FramesIn(span));
+    for (TimeSpan left = span; left > TimeSpan::zero(); left -= _frameTime) Step();
 }
 
 void Driver::Away(TimeSpan span) {

@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/Application.h"
 #include "platform/Log.h"
 #include "platform/display/HeadlessRenderer.h"
 #include "platform/storage/TemporaryFolder.h"
+#include "platform/time/FrameTime.h"
 
 namespace Playtest {
 
@@ -53,6 +55,9 @@ public:
     void Step(std::int64_t frames = 1);
     void Wait(Platform::TimeSpan span);
 
+    /// How far the clock moves for each frame from now on, as on a slower machine. Answers the length until now.
+    Platform::TimeSpan SetFrameTime(Platform::TimeSpan length) { return std::exchange(_frameTime, length); }
+
     /// Pauses, moves the clock (back, if the span is negative) and returns.
     void Away(Platform::TimeSpan span);
 
@@ -93,6 +98,7 @@ private:
 
     Options _options;
     Stats _stats;
+    Platform::TimeSpan _frameTime = Platform::FrameTime;
     std::atomic<int> _errors = 0;
     Platform::Log::Observer _errorCounter;
     std::optional<Platform::TemporaryFolder> _temporaryFolder;

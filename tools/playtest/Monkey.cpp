@@ -22,6 +22,9 @@ constexpr TimeSpan LongestWait = 4s;
 /// The pause after an action is often shorter than a dialog's animation, on purpose.
 constexpr TimeSpan LongestPause = 400ms;
 
+/// Mostly slow frames: they get through more play, and more falls into each of them.
+constexpr TimeSpan FrameTimes[] = {FrameTime, 100ms, 100ms, 200ms, 200ms, 200ms, 300ms, 300ms, 300ms, 300ms};
+
 Action PickAction(Random& random) {
     int roll = random.Range(0, 100);
     for (const auto& [action, share] : Shares) {
@@ -43,12 +46,13 @@ glm::vec2 AnyPixel(Random& random) {
 glm::vec2 AnyButton(Random& random) {
     const std::vector<const Engine::Object*> buttons = Screen::ReachableButtons();
     if (buttons.empty()) return AnyPixel(random);
-    return Screen::CentreOf(*buttons[random.Range(0, static_cast<int>(buttons.size()))]);
+    return Screen::CentreOf(*OneOf(buttons, random));
 }
 
 }  // namespace
 
 void DoSomethingRandom(Driver& driver, Random& random) {
+    const TimeSpan usualFrameTime = driver.SetFrameTime(OneOf(FrameTimes, random));
     switch (PickAction(random)) {
         case Action::TapButton:
             driver.HoldAt(AnyButton(random), {});
@@ -70,10 +74,11 @@ void DoSomethingRandom(Driver& driver, Random& random) {
             driver.Wait(UpTo(LongestWait, random));
             break;
         case Action::Away:
-            driver.Away(Absences[random.Range(0, static_cast<int>(std::size(Absences)))]);
+            driver.Away(OneOf(Absences, random));
             break;
     }
     driver.Wait(UpTo(LongestPause, random));
+    driver.SetFrameTime(usualFrameTime);
 }
 
 }  // namespace Playtest

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace Platform {
-class Random;
-}
+#include <iterator>
+
+#include "platform/Random.h"
 
 namespace Playtest {
 
@@ -10,5 +10,11 @@ class Driver;
 
 /// One tap, hold, drag, wait or absence.
 void DoSomethingRandom(Driver& driver, Platform::Random& random);
+
+/// There has to be at least one.
+template <class Choices>
+auto& OneOf(Choices& choices, Platform::Random& random) {
+    return choices[random.Range(0, static_cast<int>(std::size(choices)))];
+}
 
 }  // namespace Playtest

@@ -1,0 +1,178 @@
+#include <set>
+
+#include "engine/text/Text.h"
+#include "playtest/GameState.h"
+#include "playtest/Monkey.h"
+#include "playtest/ScenePaths.h"
+#include "shake/Shake.h"
+#include "simulated/ads/AdSimulation.h"
+#include "simulated/backend/LocalBackend.h"
+#include "simulated/sdk/LocalDevice.h"
+#include "simulated/store/SandboxStore.h"
+
+namespace Testing::Shake {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace Simulated;
+using namespace Velmora;
+using Platform::NetworkReachability;
+using Platform::Use;
+using Playtest::OneOf;
+
+constexpr int ActionsInARun = 200;
+constexpr int ActionsBetweenMishaps = 20;
+
+constexpr AdNetwork Networks[] = {AdNetwork::Admob,      AdNetwork::Applovin, AdNetwork::Facebook,
+                                  AdNetwork::IronSource, AdNetwork::Unity,    AdNetwork::Vungle};
+
+enum class Mishap { BackendDown, Offline, AdsFail, AdsExpire, PaymentsWait, ClockSetBack, NewTimeZone, Recovery };
+
+constexpr Mishap Mishaps[] = {Mishap::BackendDown,  Mishap::Offline,      Mishap::AdsFail,     Mishap::AdsExpire,
+                              Mishap::PaymentsWait, Mishap::ClockSetBack, Mishap::NewTimeZone, Mishap::Recovery,
+                              Mishap::Recovery,     Mishap::Recovery,     Mishap::Recovery};
+
+/// Plays at random in a world that keeps going wrong. Nothing of that is worth a warning in the log.
+class Monkey : public StrictTest {
+protected:
+    static Playtest::Options Seeded() { return {.seed = Seed()}; }
+
+    void Shake(Game& game) {
+        const int runs = Rounds(2, 17);
+        for (int run = 1; run <= runs && !HasFailure(); ++run) {
+            SCOPED_TRACE(fmt::format("seed {}, run {}", Seed(), run));
+            Run(game);
+            Recover();
+            ExpectTrueCounters(game);
+            if (run % 2 == 0) game.Restart(_random.Range(0, 30) * 1h);
+        }
+        Tally("monkey actions", _actions);
+        Tally("videos", _videos);
+        Tally("purchases", _purchases);
+        for (const int id : _dialogsSeen) Tally(fmt::format("monkeys that met dialog {:2}", id), 1);
+    }
+
+private:
+    void Run(Game& game) {
+        for (int action = 1; action <= ActionsInARun && !HasFailure(); ++action) {
+            Playtest::DoSomethingRandom(game, _random);
+            Note();
+            ExpectNoDebt();
+            if (action % ActionsBetweenMishaps != 0) continue;
+            game.GetApplication().Draw();
+            Inflict(OneOf(Mishaps, _random), game);
+        }
+    }
+
+    void Note() {
+        ++_actions;
+        for (const int id : Playtest::GameState::OpenDialogs()) _dialogsSeen.insert(id);
+        const bool inVideo = Engine::World::Current().IsPaused();
+        if (!std::exchange(_wasInVideo, inVideo) && inVideo) ++_videos;
+        const bool isPaying = Use<SandboxStore>().UnfinishedCount() > 0;
+        if (!std::exchange(_wasPaying, isPaying) && isPaying) ++_purchases;
+    }
+
+    void Inflict(Mishap mishap, Game& game) {
+        switch (mishap) {
+            case Mishap::BackendDown:
+                return Use<LocalBackend>().SetDown(true);
+            case Mishap::Offline:
+                Use<LocalDevice>().network = NetworkReachability::NotReachable;
+                return;
+            case Mishap::AdsFail:
+                return SpoilTheAds();
+            case Mishap::AdsExpire:
+                return Use<AdSimulation>().ExpireLoadedAds();
+            case Mishap::PaymentsWait:
+                return Use<SandboxStore>().SetDeferring(true);
+            case Mishap::ClockSetBack:
+                return game.Clock().Advance(-_random.Range(1, 3000) * 1min);
+            case Mishap::NewTimeZone:
+                return game.Clock().SetUtcOffset(_random.Range(-12, 15) * 1h);
+            case Mishap::Recovery:
+                return Recover();
+        }
+    }
+
+    void SpoilTheAds() {
+        using Load = AdSimulation::LoadOutcome;
+        using Show = AdSimulation::ShowOutcome;
+        constexpr Load Loads[] = {Load::Fill, Load::Fill, Load::NoFill, Load::Hang};
+        constexpr Show Shows[] = {Show::Play, Show::Fail, Show::FailAfterStart, Show::Hang, Show::CloseEarly};
+        for (const AdNetwork network : Networks) {
+            Use<AdSimulation>().ScriptOf(network) = {OneOf(Loads, _random), OneOf(Shows, _random)};
+        }
+    }
+
+    static void Recover() {
+        Use<LocalBackend>().SetDown(false);
+        Use<LocalDevice>().network = NetworkReachability::ReachableViaLocalAreaNetwork;
+        Use<SandboxStore>().SetDeferring(false);
+        for (const AdNetwork network : Networks) Use<AdSimulation>().ScriptOf(network) = {};
+    }
+
+    static void ExpectNoDebt() {
+        const UserVariedData& saved = Player().CurrentUserVariedData();
+        EXPECT_GE(saved.Cash().number, 0);
+        EXPECT_GE(saved.AlreadyGotAngelAmount().number, 0);
+        EXPECT_GE(saved.GoldTickets(), 0);
+        EXPECT_GE(Player().Coins(), 0);
+        EXPECT_GE(Player().CashExpressTimes(), 0);
+    }
+
+    /// Each counter on the HUD that differs from its balance.
+    static std::string FalseCounters() {
+        const UserVariedData& saved = Player().CurrentUserVariedData();
+        const std::pair<const char*, std::string> balances[] = {
+            {"MainTopForeground/MoneyBar/Cash", saved.Cash().ToString()},
+            {"MainTopForeground/DiamondBar/Label", std::to_string(Player().Coins())},
+            {"MainTopForeground/GildCoinBar/Label", std::to_string(saved.GoldTickets())}};
+
+        std::string report;
+        for (const auto& [path, real] : balances) {
+            Engine::Object* counter = Playtest::ScenePaths::Find(path);
+            if (counter == nullptr) continue;
+            const std::string& shown = counter->RequireComponent<Engine::Text>().GetText();
+            if (shown != real) report += fmt::format("{} shows {} for {}. ", path, shown, real);
+        }
+        return report;
+    }
+
+    /// Loot gets some seconds to land, in which more dialogs may open.
+    void ExpectTrueCounters(Game& game) {
+        LeaveEveryDialog(game, _random);
+        for (int seconds = 0; seconds < 10 && !FalseCounters().empty(); ++seconds) {
+            game.Wait(1s);
+            LeaveEveryDialog(game, _random);
+        }
+        EXPECT_TRUE(game.IsActive("MainTopForeground/MoneyBar/Cash"));
+        EXPECT_EQ(FalseCounters(), "");
+    }
+
+    Platform::Random _random{Seed()};
+    std::set<int> _dialogsSeen;
+    int _actions = 0;
+    int _videos = 0;
+    int _purchases = 0;
+    bool _wasInVideo = false;
+    bool _wasPaying = false;
+};
+
+TEST_F(Monkey, FromAFirstStart) {
+    Game game(Seeded());
+    Shake(game);
+}
+
+TEST_F(Monkey, FromTheMiddleOfTheGame) {
+    Game game(MidGame(), Seeded());
+    Shake(game);
+}
+
+TEST_F(Monkey, FromALateSave) {
+    Game game(LateGame(), Seeded());
+    Shake(game);
+}
+
+}  // namespace
+}  // namespace Testing::Shake
