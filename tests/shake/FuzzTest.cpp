@@ -225,8 +225,8 @@ TEST_F(FuzzedReader, AReceiptIsRefusedOrStillSaysWhatWasSigned) {
 // Rich text
 
 TEST_F(FuzzedText, AnyTextIsLaidOutAndDrawn) {
-    static constexpr std::string_view Tags[] = {"<size=", "</size>", "<color=#", "</color>", "<voffset=", "<space=",
-                                                "<sprite=", "em>",   ">",        "<",        "\n"};
+    static constexpr std::string_view Tags[] = {
+        "<size=", "</size>", "<color=#", "</color>", "<voffset=", "<space=", "<sprite=", "em>", ">", "<", "\n"};
     static constexpr std::string_view Texts[] = {
         "<voffset=0.05em><size=+8><sprite=0></size></voffset> 1.5 million",
         "Pay <color=#FFCC00AA>the <size=1.5em>guard</size></color>,<space=.3em>twice\nor <size=40>not</size>",
@@ -249,8 +249,8 @@ TEST_F(FuzzedText, AnyTextIsLaidOutAndDrawn) {
 
 TEST_F(FuzzedGame, AConsoleLineRunsOrIsRefusedAndLeavesASaveThatLoads) {
     static constexpr std::string_view Lines[] = {
-        "help",   "status",    "money 5 2",  "angel 5 2", "coin 5", "gild 5",      "add cash 5 2",
-        "add angel 5", "add coin 5", "zeromoney", "question 0", "dev 1",  "log 1",  "localtime 1", "console"};
+        "help",       "status",    "money 5 2",  "angel 5 2", "coin 5", "gild 5",      "add cash 5 2", "add angel 5",
+        "add coin 5", "zeromoney", "question 0", "dev 1",     "log 1",  "localtime 1", "console"};
     const RemoteConfigWith config{R"({"misc_config": {"dev_config": {"enable_debug_scene": true}}})"};
     Game game(LateGame(), config.Options());
     game.SetFrameTime(300ms);

@@ -70,7 +70,8 @@ private:
         game.Tap("ClaimButton");
         game.Tap("UIAngelDialog/Content/Unlocked/Claim");
         game.Tap("UIClaimInfoDialog/Content/Reset");
-        game.WaitUntil("a video", [] { return AdsMediationService::Instance().CanShowVideoAd(AdPlace::ClaimMoreAngel); });
+        game.WaitUntil("a video",
+                       [] { return AdsMediationService::Instance().CanShowVideoAd(AdPlace::ClaimMoreAngel); });
         game.Tap("UIClaimConfirmDialog/Content/Watch");
         game.Tap("UIBribeSuccessDialog/Content/Ok");
         game.Wait(5s);

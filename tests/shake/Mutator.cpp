@@ -12,17 +12,26 @@ namespace {
 using Engine::JsonValue;
 using Playtest::OneOf;
 
-constexpr std::string_view Integers[] = {
-    "0",  "1",   "-1",  "2",    "3",     "7",          "11",          "40",         "99",
-    "-7", "400", "999", "5000", "86400", "2147483647", "-2147483648", "1000000000", "253402300799999"};
+constexpr std::string_view Integers[] = {"0",    "1",     "-1",         "2",           "3",          "7",
+                                         "11",   "40",    "99",         "-7",          "400",        "999",
+                                         "5000", "86400", "2147483647", "-2147483648", "1000000000", "253402300799999"};
 constexpr std::string_view Fractions[] = {"0.0", "-0.5", "0.999999", "1e-320", "1e9", "1e39", "1e308", "-1e308"};
-constexpr std::string_view OtherValues[] = {
-    "null", "true", "\"\"", "[]", "{}", "[null]", "[[]]", "0.5", "9223372036854775807", "-9223372036854775808",
-    "18446744073709551615"};
+constexpr std::string_view OtherValues[] = {"null",
+                                            "true",
+                                            "\"\"",
+                                            "[]",
+                                            "{}",
+                                            "[null]",
+                                            "[[]]",
+                                            "0.5",
+                                            "9223372036854775807",
+                                            "-9223372036854775808",
+                                            "18446744073709551615"};
 constexpr std::string_view Texts[] = {"",  "01/01/0001 00:00:00", "12/31/9999 23:59:59", "01/04/2027 09:00:00",
                                       "0", "{0}{1:G99}{",         "../../x?y#z",         "<size=1e30>a"};
 constexpr std::string_view Fragments[] = {
-    " ", "\"", "\\", "{", "}", "[", ",", "#", "%", "\r\n", "\xff", "\xe4\xb8", "\xf0\x9f\x92\xb0", "nan", "inf", {"\0", 1}};
+    " ",   "\"",  "\\",     "{", "}", "[", ",", "#", "%", "\r\n", "\xff", "\xe4\xb8", "\xf0\x9f\x92\xb0",
+    "nan", "inf", {"\0", 1}};
 
 void Collect(JsonValue& value, std::vector<JsonValue*>& all) {
     all.push_back(&value);

@@ -1,8 +1,10 @@
 #include "engine/fields/Fields.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -37,7 +39,9 @@ void Fields::FailToParse(std::string_view text, std::string_view expected) const
 void Fields::Value(float& value) {
     double wide = value;
     Value(wide);
-    value = static_cast<float>(wide);
+    // An infinity could not be written back as a number.
+    constexpr double Largest = std::numeric_limits<float>::max();
+    value = static_cast<float>(std::clamp(wide, -Largest, Largest));
 }
 
 void Fields::Enumeration(std::int64_t& value, std::span<const EnumName> /*names*/) {

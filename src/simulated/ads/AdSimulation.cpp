@@ -12,6 +12,8 @@ namespace {
 using Platform::AdKind;
 using Platform::TimeSpan;
 
+constexpr size_t RequestsKept = 256;
+
 /// An ad does not play on while the window is minimised.
 constexpr TimeSpan LongestStep = std::chrono::milliseconds(250);
 
@@ -22,6 +24,7 @@ TimeSpan Uptime() {
 }  // namespace
 
 void AdSimulation::Load(const AdSlot& slot, Listener listener) {
+    if (_requests.size() == RequestsKept) _requests.erase(_requests.begin());
     _requests.push_back(slot);
     After(LoadTime, [this, slot, listener] {
         const LoadOutcome outcome = ScriptOf(slot.network).load;

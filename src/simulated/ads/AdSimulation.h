@@ -53,7 +53,7 @@ public:
     void ExpireLoadedAds() { _loaded.clear(); }
     /// Lets the SDK thread run beside the frame. Otherwise it is waited for, so that a run can be repeated.
     void SetRacing(bool racing) { _isRacing = racing; }
-    /// Every load asked for so far, in order.
+    /// The latest loads asked for, in order.
     const std::vector<AdSlot>& Requests() const { return _requests; }
 
     void Load(const AdSlot& slot, Listener listener);

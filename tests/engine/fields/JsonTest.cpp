@@ -42,6 +42,10 @@ TEST(Json, UnknownMissingAndNullMembersLeaveTheDefaults) {
               R"({"name":"B","wing":1,"light":0.1,"opened":null,"cells":[{"beds":2},{"beds":2}],"locks":{}})");
 }
 
+TEST(Json, ANumberBeyondAFloatStaysANumber) {
+    EXPECT_EQ(ToJson(FromJson<std::vector<float>>("[1e39, -1e308]")), "[3.4028235e+38,-3.4028235e+38]");
+}
+
 TEST(Json, AMisfitIsReportedWithItsPathAndWithoutItsValue) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"name":"B","cells":[{},{"beds":"secret"}]})", "cells.1.beds: expected a whole number, found string"},
