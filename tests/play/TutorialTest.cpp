@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "guide/GuideService.h"
 #include "guide/graph/GuideNodeGraph.h"
+#include "playtest/ScenePaths.h"
 #include "support/game/Game.h"
 #include "support/game/Moves.h"
 #include "ui/buttons/UIButtonPro.h"
@@ -65,7 +66,7 @@ TEST_F(Play, TappingOnlyWhatTheTutorialsPointAtLeadsToAManagerAndAnUpgrade) {
     WaitForGuide(game, 106);
     FollowTheTutorials(game);
     EXPECT_THAT(Progress().CompleteCashUpgradeableIds(), testing::ElementsAre(1));
-    EXPECT_THAT(shown, testing::ElementsAre(101, 102, 126, 103, 104, 105, 106));
+    EXPECT_THAT(shown, testing::ElementsAre(101, 109, 102, 126, 110, 103, 104, 105, 106));
     EXPECT_FALSE(UIManager::Instance().IsAnyDialogOpen(DialogType::Container_Dialog));
 }
 
@@ -80,7 +81,7 @@ TEST_F(Play, TheMilestoneBannerStaysForItsLesson) {
 }
 
 TEST_F(Play, ALessonWaitsForAnOpenDialogAndScrollsBackToItsTarget) {
-    Game game(AllDoneBut({126, 103}).Business(1, 9));
+    Game game(AllDoneBut({126, 110, 103}).Business(1, 9));
     game.Drag("IndustryGrid", {0, 900});
     game.Tap("ShopButton");
     BusinessNumber(1).AddCustomers(1, {}, false);
@@ -94,9 +95,53 @@ TEST_F(Play, ALessonWaitsForAnOpenDialogAndScrollsBackToItsTarget) {
 }
 
 TEST_F(Play, LessonsInWhatIsAlreadyDoneArePassedOver) {
-    Game game(Owning(2, AllDoneBut({101, 102, 103, 105})));
+    Game game(Owning(2, AllDoneBut({101, 109, 102, 110, 103, 105})));
     game.WaitUntil("the lessons to be passed over", [] { return Guide().IsFinished(103) && Guide().IsFinished(105); });
     EXPECT_FALSE(Guide().InGuide());
+}
+
+TEST_F(Play, ADragThatIsUnderWayCannotTakeTheTargetOffTheScreen) {
+    using Phase = Platform::PointerEvent::Phase;
+    Game game(AllDoneBut({115}).AutoBusiness(1).GoldTickets(2));
+    const auto finger = [&game](Phase phase, float y) {
+        game.GetApplication().Send(Platform::PointerEvent{phase, {200, y}});
+        game.Step();
+    };
+    ASSERT_FALSE(Guide().InGuide());
+    finger(Phase::Down, 800);
+    finger(Phase::Move, 780);
+    WaitForGuide(game, 115);
+    const Engine::Object& row = *Playtest::ScenePaths::Find("IndustryGrid/Viewport/Content/1");
+    const glm::vec2 before = Playtest::Screen::CentreOf(row);
+    finger(Phase::Move, 100);
+    finger(Phase::Up, 100);
+    EXPECT_NEAR(Playtest::Screen::CentreOf(row).y, before.y, 5);
+}
+
+TEST_F(Play, AGiftIsPaidOnceHoweverOftenItsLessonStartsOver) {
+    for (const auto& [gift, lesson] : {std::pair(109, 102), {110, 103}}) {
+        Game game(AllDoneBut({gift, lesson}).Business(1));
+        WaitForGuide(game, lesson);
+        const BigNumber cash = Progress().Cash();
+        game.Restart();
+        WaitForGuide(game, lesson);
+        EXPECT_TRUE(Progress().Cash().ExactEquals(cash)) << lesson;
+    }
+}
+
+TEST_F(Play, LessonsThatCannotBePaidForArePassedOver) {
+    Game game(AllDoneBut({102, 103}).Business(1));
+    game.WaitUntil("the lessons to be passed over", [] { return Guide().IsFinished(102) && Guide().IsFinished(103); });
+    EXPECT_FALSE(Guide().InGuide());
+}
+
+TEST_F(Play, GoldTicketsEarnedWhileAwayAreExplainedAfterTheWelcomeBack) {
+    for (const auto leave : {&Game::Away, &Game::Restart}) {
+        Game game(AllDoneBut({114}).AutoBusiness(1).LifetimeCash(1e13 - 100));
+        (game.*leave)(10min);
+        game.Tap("WelcomebackDialog/Content/Collect");
+        WaitForGuide(game, 114);
+    }
 }
 
 struct Lesson {
@@ -128,12 +173,12 @@ bool Shows(Game& game) {
 std::vector<Lesson> Lessons() {
     return {
         {"FirstCycle", 101, AllDoneBut({101}).Business(1), Nothing, [](Game&) { return !Progress().Cash().IsZero(); }},
-        {"Customers", 102, AllDoneBut({102}).Business(1), Nothing,
+        {"Customers", 102, AllDoneBut({109, 102}).Business(1), Nothing,
          [](Game&) { return BusinessNumber(1).CustomerCount() == 10; }},
         {"Milestone", 126, AllDoneBut({126}).Business(1, 9),
          [](Game&) { BusinessNumber(1).AddCustomers(1, {}, false); },
          [](Game& game) { return game.IsActive("breakpoint_1_10"); }},
-        {"SecondBusiness", 103, AllDoneBut({103}).Business(1), Nothing,
+        {"SecondBusiness", 103, AllDoneBut({110, 103}).Business(1), Nothing,
          [](Game&) { return BusinessNumber(2).IsBuilt(); }},
         {"MainTask", 104, AllDoneBut({104}).Business(1, 5), Nothing,
          [](Game& game) { return !game.IsActive("ClaimTask"); }},
@@ -181,14 +226,13 @@ TEST_P(Tutorial, LeavesNobodyStuckWhoQuitsAtAnyOfItsSteps) {
     Game game(lesson.save);
     lesson.bringOn(game);
     WaitForGuide(game, lesson.id);
-    // Each start gets one tap further than the last, until the lesson is over or does not come back.
-    for (int taps = 0; Guide().InGuide(); ++taps) {
+    // Each start gets one tap further than the last, and ends in whatever follows that tap.
+    for (int taps = 0; !Guide().IsFinished(lesson.id); ++taps) {
         ASSERT_LT(taps, 10);
         for (int tap = 0; tap < taps; ++tap) TapWhatItPointsAt(game);
         game.Restart();
-        if (!Guide().InGuide()) game.Wait(1100ms);
-        if (!Guide().InGuide() && !Guide().IsFinished(lesson.id)) lesson.bringOn(game);
-        if (!Guide().InGuide()) game.Wait(3s);
+        game.WaitUntil("the lesson to be back or over",
+                       [&] { return Guide().IsInGuide(lesson.id) || Guide().IsFinished(lesson.id); });
     }
     EXPECT_TRUE(game.CanTap("ManagerButton"));
 }
@@ -226,6 +270,7 @@ TEST_F(Play, EveryPathOfEveryTutorialResolvesAndEachHasAScenario) {
     }
     const std::vector<Lesson> lessons = Lessons();
     for (const auto& graph : GuideNodeGraph::LoadAll(GuideService::GuideConfigPath)) {
+        if (graph->Desc().starts_with("The cash for")) continue;
         EXPECT_EQ(std::ranges::count(lessons, graph->GuideId(), &Lesson::id), 1) << graph->Desc();
     }
 }

@@ -7,6 +7,7 @@
 #include "economy/business/MultiBuyService.h"
 #include "economy/goals/GoalSubItem.h"
 #include "economy/offers/BaseCreator.h"
+#include "economy/prestige/Gild.h"
 #include "guide/GuideService.h"
 #include "guide/GuideTargets.h"
 #include "guide/graph/GuideKinds.h"
@@ -149,6 +150,19 @@ class GuideConditionClaimUnlocked final : public GuideConditionBase {
     bool _unlocked = false;
 };
 
+class GuideConditionGildUnlocked final : public GuideConditionBase {
+    bool CanGuide() const override { return Player().FeatureSwitcher.IsGildUnlocked(); }
+};
+
+/// The business is not gilded yet, and the player has the tickets for it.
+class GuideConditionBusinessCanGild final : public GuideConditionBase {
+    void Describe(Fields& fields) override { fields.Required("businessId", _businessId); }
+
+    bool CanGuide() const override { return Economy().GetGild().CanUpgradeSpecificBusinessGildLevel(_businessId); }
+
+    int _businessId = 0;
+};
+
 class GuideConditionDoubleCashEnabled final : public GuideConditionBase {
     void Describe(Fields& fields) override { fields.Required("enabled", _enabled); }
 
@@ -259,10 +273,11 @@ std::shared_ptr<GuideConditionBase> GuideConditionBase::Create(std::string_view 
         GuideConditionBase, GuideConditionAnyDialogOpen, GuideConditionDialogExist,
         GuideConditionUiClickElementInteractable, GuideConditionBusinessBuildState, GuideConditionBusinessCanUnlock,
         GuideConditionBusinessCustomerCount, GuideConditionBusinessProductionNum, GuideConditionBusinessProductionState,
-        GuideConditionCanUpgrade, GuideConditionClaimUnlocked, GuideConditionDoubleCashEnabled,
-        GuideConditionTimeBonusEnableState, GuideConditionQuestionCreatorEnable, GuideConditionMultiBuyState,
-        GuideConditionOffsetZero, GuideConditionGuideFinished, GuideConditionGuideNoFinished,
-        GuideConditionCurrencyEnoughNum, GuideConditionGoalOnReady, GuideConditionGoalSubItemInState>(kind);
+        GuideConditionCanUpgrade, GuideConditionClaimUnlocked, GuideConditionGildUnlocked,
+        GuideConditionBusinessCanGild, GuideConditionDoubleCashEnabled, GuideConditionTimeBonusEnableState,
+        GuideConditionQuestionCreatorEnable, GuideConditionMultiBuyState, GuideConditionOffsetZero,
+        GuideConditionGuideFinished, GuideConditionGuideNoFinished, GuideConditionCurrencyEnoughNum,
+        GuideConditionGoalOnReady, GuideConditionGoalSubItemInState>(kind);
 }
 
 }  // namespace Velmora

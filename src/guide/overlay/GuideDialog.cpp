@@ -1,5 +1,6 @@
 #include "guide/overlay/GuideDialog.h"
 
+#include "engine/canvas/input/EventSystem.h"
 #include "engine/scene/ComponentTypes.h"
 #include "foundation/numbers/NumberParsing.h"
 #include "foundation/tasks/TaskManager.h"
@@ -49,6 +50,8 @@ void GuideDialog::Describe(Engine::Fields& fields) {
 
 void GuideDialog::OnInit() {
     IndexByName(GetObject());
+    // The masks stop only new presses. A finger already down could drag the target off the screen, or go on spending.
+    Engine::EventSystem::Instance().CancelPress();
 }
 
 void GuideDialog::IndexByName(Object& object) {

@@ -25,6 +25,9 @@ public:
     EventSystem();
 
     void Dispatch(const Platform::InputEvent& event);
+    /// Ends the press or drag that is under way, without a click. Nothing hears of that finger until it comes down
+    /// again.
+    void CancelPress() { EndPress(false); }
 
     /// The objects whose graphics are under a point of the world, the frontmost first, each once.
     std::vector<Object*> RaycastAll(Vec2 position);
