@@ -8,7 +8,6 @@
 #include "support/game/Game.h"
 #include "support/game/Moves.h"
 #include "ui/dialog/DialogID.h"
-#include "ui/loot/CurrencyOffsetService.h"
 
 // One game from its first start to its first prestige. Nothing here writes to the game: it taps, drags and waits.
 namespace Testing {
@@ -24,16 +23,6 @@ Business& BusinessNumber(int id) {
 
 CustomerBatch NextBatch() {
     return MultiBuyService::Instance().GetCost(BusinessNumber(1));
-}
-
-bool IsCashInFlight() {
-    return !CurrencyOffsetService::Instance().GetCurrencyOffset(Currency::Cash).IsZero();
-}
-
-void ComeBackAfter(Game& game, Platform::TimeSpan absence) {
-    game.Away(absence);
-    game.Tap("WelcomebackDialog/Content/Collect");
-    game.WaitUntil("the cash to land", [] { return !IsCashInFlight(); });
 }
 
 void EarnACycleByHand(Game& game) {

@@ -5,6 +5,7 @@
 #include "guide/GuideService.h"
 #include "guide/overlay/GuideDialog.h"
 #include "ui/dialog/UIManager.h"
+#include "ui/loot/CurrencyOffsetService.h"
 
 namespace Testing {
 namespace {
@@ -47,6 +48,16 @@ bool TapWhatItPointsAt(Game& game) {
 
 void FollowTheTutorials(Game& game) {
     for (int taps = 0; TapWhatItPointsAt(game); ++taps) ASSERT_LT(taps, MostTaps) << "the tutorial does not end";
+}
+
+bool IsCashInFlight() {
+    return !CurrencyOffsetService::Instance().GetCurrencyOffset(Currency::Cash).IsZero();
+}
+
+void ComeBackAfter(Game& game, Platform::TimeSpan absence) {
+    game.Away(absence);
+    game.Tap("WelcomebackDialog/Content/Collect");
+    game.WaitUntil("the cash to land", [] { return !IsCashInFlight(); });
 }
 
 void AwaitVideo(Game& game) {

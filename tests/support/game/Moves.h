@@ -13,6 +13,10 @@ void SkipTheStory(Game& game);
 bool TapWhatItPointsAt(Game& game);
 void FollowTheTutorials(Game& game);
 
+bool IsCashInFlight();
+/// Collects what the absence has earned, and waits for it to land.
+void ComeBackAfter(Game& game, Platform::TimeSpan absence);
+
 /// Until a video could be shown.
 void AwaitVideo(Game& game);
 /// Until the video that is showing has ended.
