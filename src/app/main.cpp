@@ -7,6 +7,7 @@
 
 #include "app/Application.h"
 #include "app/MainLoop.h"
+#include "platform/Log.h"
 #include "platform/QuitSignals.h"
 #include "platform/display/Window.h"
 
@@ -15,6 +16,8 @@ namespace {
 using namespace Platform;
 
 void Play(const std::string& dataPath, Settings settings) {
+    // Until the sign-in says whether this is a debug run, a player's terminal gets only what went wrong.
+    if (!settings.Flag("application.development_build")) Log::SetFilter(Log::Level::Warning);
     QuitSignals::Catch();
     const DataFolder dataFolder(dataPath);
     const SystemClock clock;

@@ -105,6 +105,7 @@ TEST_F(WindowTest, TheProgramKeepsItsFolderToItselfAndEndsCleanlyOnASignal) {
 
         game.Signal(signal);
         EXPECT_EQ(game.Finish(), 0) << game.Errors();
+        EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("info:")));
     }
 }
 
