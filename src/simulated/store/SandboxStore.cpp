@@ -53,8 +53,8 @@ Product Listing(const Platform::Store::ProductDefinition& definition, const std:
     if (pack == packs.end()) return product;
 
     product.availableToPurchase = true;
-    product.localizedTitle = fmt::format("{} Diamonds", pack->diamonds);
-    product.localizedDescription = "A pack of diamonds";
+    product.localizedTitle = fmt::format("{} Gems", pack->diamonds);
+    product.localizedDescription = "A pack of gems";
     product.isoCurrencyCode = "USD";
     product.localizedPrice = pack->price;
     product.localizedPriceString = fmt::format("${:.2f}", pack->price);
