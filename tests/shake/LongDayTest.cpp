@@ -1,13 +1,12 @@
 #include <algorithm>
 
-#include "ads/AdPlace.h"
-#include "ads/AdsMediationService.h"
 #include "economy/BusinessService.h"
 #include "economy/business/Business.h"
 #include "economy/prestige/Angel.h"
 #include "foundation/time/TimerService.h"
 #include "shake/Shake.h"
 #include "support/Allocations.h"
+#include "support/game/Moves.h"
 
 namespace Testing::Shake {
 namespace {
@@ -70,9 +69,7 @@ private:
         game.Tap("ClaimButton");
         game.Tap("UIAngelDialog/Content/Unlocked/Claim");
         game.Tap("UIClaimInfoDialog/Content/Reset");
-        game.WaitUntil("a video",
-                       [] { return AdsMediationService::Instance().CanShowVideoAd(AdPlace::ClaimMoreAngel); });
-        game.Tap("UIClaimConfirmDialog/Content/Watch");
+        WatchVideo(game, "UIClaimConfirmDialog/Content/Watch");
         game.Tap("UIBribeSuccessDialog/Content/Ok");
         game.Wait(5s);
         LeaveEveryDialog(game, _random);

@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <map>
 #include <set>
 
-#include "engine/text/Text.h"
+#include "economy/BusinessService.h"
+#include "economy/business/Business.h"
 #include "playtest/GameState.h"
 #include "playtest/Monkey.h"
 #include "playtest/ScenePaths.h"
@@ -26,11 +29,11 @@ constexpr int ActionsBetweenMishaps = 20;
 constexpr AdNetwork Networks[] = {AdNetwork::Admob,      AdNetwork::Applovin, AdNetwork::Facebook,
                                   AdNetwork::IronSource, AdNetwork::Unity,    AdNetwork::Vungle};
 
-enum class Mishap { BackendDown, Offline, AdsFail, AdsExpire, PaymentsWait, ClockSetBack, NewTimeZone, Recovery };
+enum class Mishap { BackendDown, Offline, AdsFail, AdsExpire, PaymentsWait, ClockSetBack, NewTimeZone, Quit, Recovery };
 
 constexpr Mishap Mishaps[] = {Mishap::BackendDown,  Mishap::Offline,      Mishap::AdsFail,     Mishap::AdsExpire,
-                              Mishap::PaymentsWait, Mishap::ClockSetBack, Mishap::NewTimeZone, Mishap::Recovery,
-                              Mishap::Recovery,     Mishap::Recovery,     Mishap::Recovery};
+                              Mishap::PaymentsWait, Mishap::ClockSetBack, Mishap::NewTimeZone, Mishap::Quit,
+                              Mishap::Recovery,     Mishap::Recovery,     Mishap::Recovery,    Mishap::Recovery};
 
 /// Plays at random in a world that keeps going wrong. Nothing of that is worth a warning in the log.
 class Monkey : public StrictTest {
@@ -44,7 +47,6 @@ protected:
             Run(game);
             Recover();
             ExpectTrueCounters(game);
-            if (run % 2 == 0) game.Restart(_random.Range(0, 30) * 1h);
         }
         Tally("monkey actions", _actions);
         Tally("videos", _videos);
@@ -90,6 +92,8 @@ private:
                 return game.Clock().Advance(-_random.Range(1, 3000) * 1min);
             case Mishap::NewTimeZone:
                 return game.Clock().SetUtcOffset(_random.Range(-12, 15) * 1h);
+            case Mishap::Quit:
+                return game.Restart(_random.Range(-60, 1800) * 1min);
             case Mishap::Recovery:
                 return Recover();
         }
@@ -121,20 +125,42 @@ private:
         EXPECT_GE(Player().CashExpressTimes(), 0);
     }
 
-    /// Each counter on the HUD that differs from its balance.
-    static std::string FalseCounters() {
+    /// What each counter should say, by its path.
+    static std::map<std::string, std::string> RealAmounts() {
         const UserVariedData& saved = Player().CurrentUserVariedData();
-        const std::pair<const char*, std::string> balances[] = {
+        std::map<std::string, std::string> amounts = {
             {"MainTopForeground/MoneyBar/Cash", saved.Cash().ToString()},
             {"MainTopForeground/DiamondBar/Label", std::to_string(Player().Coins())},
-            {"MainTopForeground/GildCoinBar/Label", std::to_string(saved.GoldTickets())}};
+            {"MainTopForeground/GildCoinBar/Label", std::to_string(saved.GoldTickets())},
+            {"CashExpressButton/Caption", std::to_string(Player().CashExpressTimes())}};
+        for (const auto& business : BusinessService::Instance().AllBusinesses()) {
+            const std::string bars = fmt::format("{}/Open/Bars", business->BusinessId());
+            const bool perSecond = business->CanShowCashPerSec();
+            amounts[bars + "/Customers/Label"] = std::to_string(business->CustomerCount());
+            amounts[bars + "/Production/Label"] =
+                (perSecond ? business->PerSecRevenueAnyTime() : business->ProductionRevenue()).ToString();
+        }
+        return amounts;
+    }
 
+    /// Without the icon before it, and without a "/s" or a "/25" after it.
+    static std::string AmountIn(const std::string& text) {
+        const std::string rest = text.substr(text.rfind('>') + 1);
+        return rest.substr(0, rest.find('/'));
+    }
+
+    /// Each counter on screen that differs from the real amount.
+    static std::string FalseCounters() {
         std::string report;
-        for (const auto& [path, real] : balances) {
-            Engine::Object* counter = Playtest::ScenePaths::Find(path);
+        const std::vector<Playtest::Screen::ShownText> texts = Playtest::Screen::Texts();
+        for (const auto& [path, real] : RealAmounts()) {
+            const Engine::Object* counter = Playtest::ScenePaths::Find(path);
             if (counter == nullptr) continue;
-            const std::string& shown = counter->RequireComponent<Engine::Text>().GetText();
-            if (shown != real) report += fmt::format("{} shows {} for {}. ", path, shown, real);
+            const std::string place = Playtest::ScenePaths::Of(*counter);
+            const auto shown =
+                std::ranges::find_if(texts, [&](const auto& text) { return text.path.starts_with(place); });
+            if (shown == texts.end() || AmountIn(shown->text) == real) continue;
+            report += fmt::format("{} shows {} for {}. ", path, shown->text, real);
         }
         return report;
     }
