@@ -59,11 +59,12 @@ std::string SaveWithEveryKey() {
     return Files::Read(Platform::AssetsFolder() + "/../tests/foundation/save.json");
 }
 
+/// With the shipped remote configuration, and with every member that it leaves at its default.
 std::string SignInAnswer() {
     const std::string config = Files::Read(Platform::Settings().Path("local_backend.remote_config"));
-    return fmt::format(R"({{"utc_time": 1799053200000, "remote_config": {},
-        "user": {{"user_id": "u1", "name": "Ann", "coins": 5, "ut": "a"}}}})",
-                       config);
+    const std::string answer =
+        fmt::format(R"({{"utc_time": 1799053200000, "user": {{"user_id": "u1"}}, "remote_config": {}}})", config);
+    return Engine::ToJson(Engine::FromJson<VoskClient::LoginAPOutput>(answer));
 }
 
 /// Whether the game will sign in with this answer.
@@ -186,7 +187,7 @@ TEST_F(FuzzedGame, ASignInThatIsAcceptedCanBePlayed) {
     const std::string good = SignInAnswer();
     const auto acceptable = [&] {
         std::string answer;
-        while (!IsAcceptable(answer)) answer = mutator.Values(good, 12);
+        while (!IsAcceptable(answer)) answer = mutator.Values(good, 25);
         return answer;
     };
     Fuzz("sign-ins played", Rounds(2, 15), acceptable, [](const std::string& answer) {
