@@ -127,12 +127,15 @@ TEST_F(CheckIn, AnUnfinishedWeekOffersItsLastRewardAndAFinishedOneDoesNot) {
     Jump(24h);
     EXPECT_EQ(Calendar().ReplenishmentLastPeriod().value().Count(), 64);
     EXPECT_FALSE(Calendar().ReplenishmentLastPeriod());
+    EXPECT_FALSE(DailyCheckIn().ReplenishmentRewardInfo()) << "after a new start";
     EXPECT_EQ(Calendar().CheckIn().value().Count(), 1);
 
     Jump(6 * 24h);
     EXPECT_EQ(Calendar().CheckIn().value().Count(), 64);
     Jump(24h);
     EXPECT_TRUE(Calendar().GetCheckInInfo().IsNewPeriod);
+    EXPECT_FALSE(Calendar().ReplenishmentRewardInfo());
+    Jump(24h);
     EXPECT_FALSE(Calendar().ReplenishmentRewardInfo());
 }
 

@@ -12,6 +12,11 @@ RewardItem RewardOfDay(std::size_t day) {
     return RewardUtils::GenerateRewardItem(DataManager::Instance().LoginAward().at(day - 1));
 }
 
+void BeginPeriod() {
+    Player().CheckInData.CheckInDays.Edit().clear();
+    Player().CheckInData.FirstCheckInTime = GameTime::Now();
+}
+
 }  // namespace
 
 DailyCheckIn::DailyCheckIn() {
@@ -26,22 +31,20 @@ void DailyCheckIn::Refresh() {
 
 void DailyCheckIn::RefreshCheckInInfo() {
     CheckInData& saved = Player().CheckInData;
-    if (saved.FirstCheckInTime() == MinDateTime) {
-        saved.CheckInDays.Edit().clear();
-        saved.FirstCheckInTime = GameTime::Now();
-    }
+    if (saved.FirstCheckInTime() == MinDateTime) BeginPeriod();
 
     CheckInInfo info{.PeriodDay = PeriodDay};
     // A clock that was set back can put the start of the week after today.
     const int daysPassed = std::max(0, GameTime::DaysSince(saved.FirstCheckInTime()));
     if (daysPassed >= PeriodDay) {
+        // Until the next week begins, the save remembers whether the last one's final reward was paid.
+        std::erase_if(saved.CheckInDays.Edit(), [](int day) { return day != PeriodDay; });
         info.IsNewPeriod = true;
-        info.CanReplenishmentLastPeriod = !Contains(saved.CheckInDays(), PeriodDay);
-        saved.CheckInDays.Edit().clear();
+        info.CanReplenishmentLastPeriod = saved.CheckInDays().empty();
     } else {
         info.TodayInPeriod = daysPassed + 1;
+        info.CheckInDays = saved.CheckInDays();
     }
-    info.CheckInDays = saved.CheckInDays();
     info.CanCheckInToday = !Contains(info.CheckInDays, info.TodayInPeriod);
     _checkInInfo = std::move(info);
 }
@@ -61,9 +64,9 @@ std::optional<RewardItem> DailyCheckIn::CheckIn() {
     if (!reward) return std::nullopt;
 
     RewardUtils::ClaimReward(*reward, "unknown");
+    if (_checkInInfo.IsNewPeriod) BeginPeriod();
     MarkClaimed(_checkInInfo.TodayInPeriod);
     _checkInInfo.CanCheckInToday = false;
-    if (_checkInInfo.IsNewPeriod) Player().CheckInData.FirstCheckInTime = GameTime::Now();
     return reward;
 }
 
@@ -83,6 +86,8 @@ std::optional<RewardItem> DailyCheckIn::ReplenishmentLastPeriod() {
 
     RewardUtils::ClaimReward(*reward, "unknown");
     _checkInInfo.CanReplenishmentLastPeriod = false;
+    // Once today is claimed, the saved days are those of the new week.
+    if (_checkInInfo.CanCheckInToday) Player().CheckInData.CheckInDays.Edit().push_back(PeriodDay);
     return reward;
 }
 
