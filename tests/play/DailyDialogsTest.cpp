@@ -51,8 +51,7 @@ int DiamondsOfDay(int day) {
 /// With an impatient second tap.
 void StartVideo(Game& game, std::string_view button) {
     game.WaitUntil("a video", [] { return AdsMediationService::Instance().CanShowVideoAd("Test"); });
-    game.Tap(button);
-    game.TapAt(button);
+    game.DoubleTap(button);
 }
 
 void FinishVideo(Game& game) {
@@ -67,7 +66,7 @@ TEST_F(Play, TodaysCheckInPaysOnceIntoACopyOfTheDiamondBar) {
     EXPECT_FALSE(game.IsActive(HudPlus));
     EXPECT_FALSE(game.CanTap("Background/HeadButton"));
 
-    game.Tap(ClaimToday);
+    game.DoubleTap(ClaimToday);
     game.Tap(Collect);
     game.Wait(3s);
     EXPECT_EQ(Player().Coins(), DiamondsOfDay(1));
@@ -124,8 +123,7 @@ std::string RowOf(const GoalSubItem& goal) {
 
 void FinishAndClaim(Game& game, GoalSubItem& goal) {
     goal.AddProgress(goal.MaxProgress());
-    game.Tap(RowOf(goal) + "/Claim");
-    game.Step();
+    game.DoubleTap(RowOf(goal) + "/Claim", 50ms);
     EXPECT_TRUE(goal.HasClaimed());
 }
 

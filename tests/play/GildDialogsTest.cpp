@@ -83,8 +83,7 @@ TEST_F(Play, DiamondsBuyAPackOfTicketsOnceOrLeadToTheShop) {
     game.Tap("UIShopDialog/Content/Close");
 
     Player().AddCoins(2 * offer.need_coins);
-    game.Tap(BuyPack);
-    game.TapAt(BuyPack);
+    game.DoubleTap(BuyPack);
     game.Tap("UIRewardDisplayDialog/Content/Collect");
     EXPECT_EQ(Player().Coins(), offer.need_coins);
     EXPECT_EQ(Progress().GoldTickets(), offer.reward_tickets);
@@ -103,8 +102,9 @@ TEST_F(Play, APackOfTicketsThatTheConfigurationLacksIsHidden) {
 TEST_F(Play, GildingOneBusinessAndThenAllRaisesTheFactor) {
     Game game(Gilder().Business(2).GoldTickets(20));
     game.Tap(GildButton);
-    game.Tap(InfoConfirm);
+    game.DoubleTap(InfoConfirm);
     ASSERT_TRUE(GildViewService::Instance().GildStateOn());
+    EXPECT_EQ(Progress().GoldTickets(), 20);
     game.Tap("1/Open/GildOffer/Gild");
     EXPECT_DOUBLE_EQ(TheGild().BusinessGildProfit(1), 7.77);
 

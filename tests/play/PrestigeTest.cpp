@@ -50,8 +50,7 @@ void StartTheVideoAfterAReset(Game& game) {
     game.Tap(Claim);
     game.Tap(Reset);
     game.WaitUntil("a video", [] { return AdsMediationService::Instance().CanShowVideoAd(AdPlace::ClaimMoreAngel); });
-    game.Tap(Watch);
-    game.TapAt(Watch);
+    game.DoubleTap(Watch);
 }
 
 TEST_F(Play, APrestigeWithAResetStartsOverOnceTheExtraOfficersAreDeclined) {
@@ -61,7 +60,7 @@ TEST_F(Play, APrestigeWithAResetStartsOverOnceTheExtraOfficersAreDeclined) {
     EXPECT_THAT(game.TextOf("Unlocked/Owned/Detail"), HasSubstr("7%"));
     EXPECT_THAT(game.TextOf("Unlocked/Pending/Amount"), HasSubstr("200"));
     game.Tap(Claim);
-    game.Tap(Reset);
+    game.DoubleTap(Reset);
     game.Wait(500ms);
 
     EXPECT_EQ(Officers(), 200);
@@ -121,7 +120,7 @@ TEST_F(Play, APrestigeForDiamondsKeepsTheBusinesses) {
     game.Tap("UIShopDialog/Content/Close");
 
     Player().AddCoins(1);
-    game.Tap(Keep);
+    game.DoubleTap(Keep);
     EXPECT_FALSE(game.IsOpen(DialogID_UIClaimInfoDialog));
     EXPECT_EQ(Player().Coins(), 0);
     EXPECT_EQ(Officers(), 200);
@@ -163,7 +162,7 @@ TEST_F(Play, EnoughOfficersLeadToTheEscapeAndItsBoost) {
     game.Tap(BackToWork);
     EXPECT_FALSE(game.IsActive("UIGildDialog/Content/Close"));
     EXPECT_FALSE(game.IsActive("Tabs/GildTab"));
-    game.Tap(Escape);
+    game.DoubleTap(Escape);
     EXPECT_TRUE(Progress().HasEscaped());
     EXPECT_FALSE(game.IsOpen(DialogID_UIGildDialog));
 

@@ -71,10 +71,10 @@ TEST_F(Play, AGemPackIsPaidInTheStoreAndFliesToTheCounter) {
     EXPECT_EQ(Player().Coins(), 7);
     EXPECT_FALSE(game.IsOpen(DialogID_UIRewardDisplayDialog));
 
-    game.Tap(BuyHandful);
-    game.TapAt(BuyHandful);
-    game.Tap(Pay);
-    game.Tap(Collect);
+    game.DoubleTap(BuyHandful);
+    game.DoubleTap(Pay);
+    game.DoubleTap(Collect);
+    EXPECT_FALSE(game.IsActive(Pay));
     EXPECT_EQ(Player().Coins(), 7 + gems);
     EXPECT_EQ(game.TextOf("UIShopDialog/Content/DiamondBar"), "7");
     game.Wait(1500ms);
@@ -116,7 +116,8 @@ TEST_F(Play, ATimeSkipPaysItsDaysOfProfitOnce) {
     const double reward = TheShop().GetSkipConsumableRewardCashAmount(offer).RevertToDouble();
     OpenShop(game);
     game.Tap("_timeSkip1/Buy");
-    game.Tap(Confirm);
+    game.DoubleTap(Confirm);
+    game.Wait(200ms);
     game.TapAt("UITimeSkipRewardDialog/Close");
 
     EXPECT_EQ(Player().Coins(), 5000 - offer.need_coins);
@@ -132,13 +133,13 @@ TEST_F(Play, ATimeSkipPaysItsDaysOfProfitOnce) {
 
 TEST_F(Play, AnIncomeBoostIsBoughtOnceByADoubleTapAndKept) {
     Game game(Shopper(5000));
-    const auto offer = TheShop().IncomeBoostConsumables().at(0);
+    const auto offer = TheShop().IncomeBoostConsumables().at(1);
     OpenShop(game);
-    game.Tap("_bonus0/Card");
-    game.Tap(Confirm);
-    game.TapAt(Confirm);
+    game.DoubleTap("_bonus1/Card");
+    EXPECT_EQ(Player().Coins(), 5000) << "the confirmation opens under the finger";
+    game.DoubleTap(Confirm);
     game.Wait(400ms);
-    EXPECT_EQ(game.TextOf("PurchaseContent/Description"), "You got all profits x3");
+    EXPECT_EQ(game.TextOf("PurchaseContent/Description"), "You got all profits x10");
     game.Tap(Confirm);
     EXPECT_FALSE(game.IsOpen(DialogID_UINotificationDialog));
 
@@ -189,15 +190,16 @@ TEST_F(Play, CashExpressBoostsAreCountedOnceTheyHaveArrived) {
     const auto offer = TheShop().GetCashExpressConsumable().value();
     Player().AddCoins(offer.need_coins - 1);
     OpenCashExpress(game);
-    game.Tap(BuyExpress);
+    game.DoubleTap(BuyExpress);
     game.Wait(600ms);
+    EXPECT_FALSE(game.IsOpen(DialogID_UINotificationDialog));
     EXPECT_TRUE(SaysNotEnough());
     game.Tap("UIShopDialog/Content/Close");
 
-    Player().AddCoins(1);
-    game.Tap(BuyExpress);
+    Player().AddCoins(1 + offer.need_coins);
+    game.DoubleTap(BuyExpress);
     EXPECT_FALSE(game.IsOpen(DialogID_UICashExpressDialog));
-    EXPECT_EQ(Player().Coins(), 0);
+    EXPECT_EQ(Player().Coins(), offer.need_coins);
     EXPECT_EQ(LootOffsetService::Instance().DisplayedCashExpressTimes(), 0);
     game.Tap(Collect);
     game.Wait(1500ms);

@@ -20,6 +20,8 @@ constexpr DialogID Full = DialogID::DialogID_UIManagerListDialog;
 constexpr DialogID Guide = DialogID::DialogID_GuideDialog;
 constexpr DialogID WithData = DialogID::DialogID_WelcomebackDialog;
 
+constexpr double PastADoubleTap = 0.4;
+
 class ProbeDialog : public DialogBase {
 public:
     int taps = 0;
@@ -128,6 +130,7 @@ TEST_F(UIManagerTest, FullScreenDialogsPauseAllButTheGuideUntilTheLastOfThemClos
         EXPECT_EQ(dialog->Transform().LocalPosition().x, 5000);
     }
 
+    Wait(PastADoubleTap);
     TapOn(lower, "Close");
     for (ProbeDialog* dialog : beneath) {
         EXPECT_FALSE(dialog->Paused());
@@ -158,8 +161,20 @@ TEST_F(UIManagerTest, EachDialogTakesTheNextBandOfDepthsAndGivesItBack) {
     ProbeDialog& upper = Open(Small);
     TapOn(upper, "Close");
     EXPECT_EQ(Manager().CurDialogBaeDepth(), 15);
+    Wait(PastADoubleTap);
     TapOn(lower, "Close");
     EXPECT_EQ(Manager().CurDialogBaeDepth(), 12);
+}
+
+TEST_F(UIManagerTest, ADoubleTapThatClosesADialogDoesNotReachTheOneBeneath) {
+    ProbeDialog& lower = Open(Small);
+    TapOn(Open(Small), "Close");
+    Wait(0.2);
+    TapOn(lower, "Close");
+    ASSERT_FALSE(lower.IsClosed());
+
+    // Elsewhere, and where a tap changes no dialog, quick taps all count.
+    EXPECT_TRUE(TakesTaps(lower) && TakesTaps(lower));
 }
 
 TEST_F(UIManagerTest, ADialogClosesOnceAndTakesNoMoreInput) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/input/EventSystem.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
@@ -25,6 +26,12 @@ const Engine::Registered<UIManager> registered;
 
 DialogType ContainerOf(const DialogBase& dialog) {
     return UIResourceDefine::Row(dialog.DialogId()).DialogType;
+}
+
+/// When a tap brings a dialog or takes it away, a hasty second one must not buy whatever is under the finger then.
+void DropSecondTap(const DialogBase& dialog) {
+    Engine::EventSystem* input = Engine::EventSystem::Existing();
+    if (input && ContainerOf(dialog) == DialogType::Container_Dialog) input->DropSecondTap();
 }
 
 bool IsStatic(const Engine::Canvas& canvas) {
@@ -70,6 +77,7 @@ Object& UIManager::CreateDialog(DialogID dialogId, std::any userData) {
     // The strategy gets a copy of the list, as the hooks that it calls may open and close dialogs.
     DialogStrategys::InterludeStrategy.OnDialogOpened(DialogList(_dialogs), dialog);
     _dialogs.emplace_back(dialog);
+    DropSecondTap(dialog);
     OnDialogOpened.Raise(dialog);
     return dialog.GetObject();
 }
@@ -133,6 +141,7 @@ void UIManager::HandleDialogClosed(DialogBase& dialog) {
     Engine::Guarded("Recycling a dialog", [&dialog] { dialog.OnRecycle(); });
     DialogStrategys::InterludeStrategy.OnDialogClosed(DialogList(_dialogs), dialog);
     dialog.GetObject().Destroy();
+    DropSecondTap(dialog);
     OnDialogClosed.Raise(dialog.DialogId());
 }
 

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/canvas/input/EventSystem.h"
 #include "foundation/startup/GameManager.h"
 #include "platform/time/FrameTime.h"
 #include "playtest/GameState.h"
@@ -55,10 +56,18 @@ void Game::Hold(std::string_view path, TimeSpan span) {
         constexpr float StillWithinPixels = 4;
         if (!CanTap(path)) return false;
         const glm::vec2 centre = Screen::CentreOf(*ScenePaths::Find(path));
+        if (Engine::EventSystem::Instance().IsDroppedSecondTap(centre)) return false;
         const std::optional<glm::vec2> before = std::exchange(lastSeenAt, centre);
         return before && glm::distance(*before, centre) < StillWithinPixels;
     });
-    Driver::Hold(path, span);
+    _lastTapAt = Screen::CentreOf(*ScenePaths::Find(path));
+    HoldAt(_lastTapAt, span);
+}
+
+void Game::DoubleTap(std::string_view path, TimeSpan gap) {
+    Hold(path, {});
+    Wait(gap);
+    HoldAt(_lastTapAt, {});
 }
 
 void Game::WaitUntil(std::string_view what, const std::function<bool()>& condition, TimeSpan limit) {

@@ -41,6 +41,9 @@ public:
     void Tap(std::string_view path) { Hold(path, {}); }
     void Hold(std::string_view path, Platform::TimeSpan span);
 
+    /// The second tap goes to the same spot, whatever is there by then.
+    void DoubleTap(std::string_view path, Platform::TimeSpan gap = std::chrono::milliseconds(200));
+
     /// Taps at once, whatever lies over the object.
     void TapAt(std::string_view path) { Driver::Tap(path); }
 
@@ -64,6 +67,8 @@ public:
 private:
     bool IsDialogOpen(int id) const;
     void WaitForLoadingScreen();
+
+    glm::vec2 _lastTapAt{0, 0};
 };
 
 }  // namespace Testing

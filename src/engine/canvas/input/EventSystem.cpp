@@ -8,10 +8,15 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Screen.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
 namespace {
+
+constexpr double DoubleTapSeconds = 0.3;
+/// In design pixels.
+constexpr float DoubleTapRadius = 60;
 
 /// `object` or its nearest ancestor that has an enabled `Handler`.
 template <class Handler>
@@ -95,6 +100,15 @@ std::vector<EventSystem::ClickTarget> EventSystem::ReachableClickTargets() {
     return reachable;
 }
 
+void EventSystem::DropSecondTap() {
+    if (_isClicking) _firstTap = Tap{_windowPosition, Time::RealNow()};
+}
+
+bool EventSystem::IsDroppedSecondTap(Vec2 windowPosition) const {
+    return _firstTap && Time::RealNow() - _firstTap->time < DoubleTapSeconds &&
+           glm::distance(windowPosition, _firstTap->windowPosition) < DoubleTapRadius * Screen::Scale();
+}
+
 void EventSystem::On(const Platform::PointerEvent& event) {
     using enum Platform::PointerEvent::Phase;
     if (event.phase == Down || event.phase == Cancel) EndPress(false);
@@ -119,6 +133,7 @@ void EventSystem::On(const Platform::KeyEvent& event) {
 }
 
 void EventSystem::BeginPress() {
+    if (IsDroppedSecondTap(_windowPosition)) return;
     Aim();
     _event.pressPosition = _event.position;
     Object* hit = _event.hit.Get();
@@ -149,7 +164,11 @@ void EventSystem::EndPress(bool mayClick) {
     const Press press = *std::exchange(_press, std::nullopt);
     const bool clicks = mayClick && FindHandler<IPointerClickHandler>(_event.hit.Get()) == press.clicked.Get();
     Send(press.pressed, &IPointerPressHandler::OnPointerUp, _event, Audience::All);
-    if (clicks) Send(press.clicked, &IPointerClickHandler::OnPointerClick, _event);
+    if (clicks) {
+        _isClicking = true;
+        Send(press.clicked, &IPointerClickHandler::OnPointerClick, _event);
+        _isClicking = false;
+    }
     if (press.dragging) Send(press.dragged, &IDragHandler::OnEndDrag, _event, Audience::All);
     Send(press.hovered, &IPointerHoverHandler::OnPointerExit, _event, Audience::All);
 }

@@ -36,6 +36,11 @@ public:
     /// Everything that a tap would click now, from back to front.
     std::vector<ClickTarget> ReachableClickTargets();
 
+    /// For a click that changes what lies under the finger: should it be the first half of a double tap, the second
+    /// half reaches nothing. Does nothing outside a click.
+    void DropSecondTap();
+    bool IsDroppedSecondTap(Vec2 windowPosition) const;
+
     bool HasKeyboard(const Object& object) const { return _keyboard.Get() == &object; }
 
 private:
@@ -46,6 +51,11 @@ private:
         Handle<Object> clicked;
         Handle<Object> dragged;
         bool dragging = false;
+    };
+
+    struct Tap {
+        Vec2 windowPosition{0, 0};
+        double time = 0;
     };
 
     void On(const Platform::PointerEvent& event);
@@ -64,6 +74,9 @@ private:
     Vec2 _windowPosition{0, 0};
     PointerEventData _event;
     std::optional<Press> _press;
+    bool _isClicking = false;
+    /// The last click that asked for its second half to be dropped.
+    std::optional<Tap> _firstTap;
     Handle<Object> _keyboard;
     Subscription _everyFrame;
 };
