@@ -2,15 +2,10 @@
 
 #include "backend/tracking/KorbEventTrackHelper.h"
 #include "dialogs/tabs/TwoPageTransition.h"
-#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/input/EventSystem.h"
 #include "engine/fields/Fields.h"
 
 namespace Velmora {
-namespace {
-
-constexpr double DoubleTapSeconds = 0.25;
-
-}  // namespace
 
 void CurrencyList::Describe(Engine::Fields& fields) {
     Component::Describe(fields);
@@ -32,14 +27,7 @@ void CurrencyList::Refresh(CurrencyTabType type) {
 }
 
 void CurrencyList::IgnoreDoubleTap() {
-    StartRoutine(SuspendTaps());
-}
-
-Engine::Routine CurrencyList::SuspendTaps() {
-    auto& rows = _content->GetOrAddComponent<Engine::CanvasGroup>();
-    rows.SetBlocksRaycasts(false);
-    co_await Engine::Seconds(DoubleTapSeconds);
-    rows.SetBlocksRaycasts(true);
+    Engine::EventSystem::Instance().DropSecondTap();
 }
 
 }  // namespace Velmora

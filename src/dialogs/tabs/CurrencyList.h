@@ -19,9 +19,8 @@ public:
 
 protected:
     void SetupPage(const Engine::Color& tipColor);
-    /// A purchase moves the next offer under the finger. For a moment the rows take no taps, so that a double tap does
-    /// not buy that one too.
-    void IgnoreDoubleTap();
+    /// A purchase moves the next offer under the finger. The second half of a double tap must not buy that one too.
+    static void IgnoreDoubleTap();
 
     CurrencyTabType TabType() const { return _tabType; }
     /// The parent of the tip and the rows.
@@ -29,8 +28,6 @@ protected:
     Engine::Object& Tip() const { return *_tip; }
 
 private:
-    Engine::Routine SuspendTaps();
-
     CurrencyTabType _tabType = CurrencyTabType::Cash;
     /// The behaviour event of showing it.
     std::string _pageView;
