@@ -11,6 +11,7 @@ find_package(spdlog REQUIRED)
 
 # What only src/platform/ may include.
 pkg_check_modules(Machine REQUIRED IMPORTED_TARGET sdl2 freetype2 libwebp libwebpdemux libpng libcurl libcrypto)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 
 # Its compile definitions change the layout of its classes, so they have to come from pkg-config.
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

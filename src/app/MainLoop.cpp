@@ -7,22 +7,35 @@
 #include "engine/core/AppFocus.h"
 #include "platform/QuitSignals.h"
 #include "platform/display/Window.h"
-#include "platform/sound/SoundOutput.h"
 #include "platform/time/FrameTime.h"
 
 namespace App {
 namespace {
 
 using namespace Platform;
+using std::chrono::steady_clock;
 
 /// How often a minimised game looks for a signal.
 constexpr std::chrono::milliseconds PausedWakeInterval{250};
 
-/// Returns false when the player closed the window.
-bool DeliverEvents(Application& application, Window& window) {
-    while (const std::optional<WindowEvent> event = window.Poll()) {
+}  // namespace
+
+MainLoop::MainLoop(Application& application, Window& window)
+    : _application(application), _window(window), _sound(Use<Mixer>()) {}
+
+void MainLoop::Run() {
+    while (DeliverEvents()) {
+        Work();
+        Present();
+        WaitForNextFrame();
+    }
+}
+
+bool MainLoop::DeliverEvents() {
+    if (QuitSignals::Received()) return false;
+    while (const std::optional<WindowEvent> event = _window.Poll()) {
         if (const auto* input = std::get_if<InputEvent>(&*event)) {
-            application.Send(*input);
+            _application.Send(*input);
             continue;
         }
         const WindowChange change = std::get<WindowChange>(*event);
@@ -30,33 +43,27 @@ bool DeliverEvents(Application& application, Window& window) {
         if (change == WindowChange::FocusGained || change == WindowChange::FocusLost) {
             Engine::AppFocus::Instance().OnChanged.Raise(change == WindowChange::FocusGained);
         } else {
-            application.SetPaused(change == WindowChange::Minimized);
+            _application.SetPaused(change == WindowChange::Minimized);
         }
     }
     return true;
 }
 
-}  // namespace
+void MainLoop::Work() {
+    _sound.SetPaused(Engine::World::Current().IsPaused());
+    _application.Step();
+    if (!_application.IsPaused()) _application.Draw();
+}
 
-void RunMainLoop(Application& application, Window& window) {
-    using std::chrono::steady_clock;
+void MainLoop::Present() {
+    if (!_application.IsPaused()) _window.GetRenderer().Present();
+}
 
-    SoundOutput sound(Use<Mixer>());
-    steady_clock::time_point nextFrame = steady_clock::now();
-    while (!QuitSignals::Received() && DeliverEvents(application, window)) {
-        sound.SetPaused(Engine::World::Current().IsPaused());
-        application.Step();
-        if (application.IsPaused()) {
-            window.Wait(PausedWakeInterval);
-            continue;
-        }
-        application.Draw();
-        window.GetRenderer().Present();
-
-        // A late frame is not made up for with quick ones.
-        nextFrame = std::max<steady_clock::time_point>(nextFrame + FrameTime, steady_clock::now());
-        std::this_thread::sleep_until(nextFrame);
-    }
+void MainLoop::WaitForNextFrame() {
+    if (_application.IsPaused()) return _window.Wait(PausedWakeInterval);
+    // A late frame is not made up for with quick ones.
+    _nextFrame = std::max<steady_clock::time_point>(_nextFrame + FrameTime, steady_clock::now());
+    std::this_thread::sleep_until(_nextFrame);
 }
 
 }  // namespace App

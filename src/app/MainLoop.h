@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+
+#include "platform/sound/SoundOutput.h"
+
 namespace Platform {
 class Window;
 }
@@ -8,7 +12,28 @@ namespace App {
 
 class Application;
 
-/// Runs the game in its window, at 60 frames a second, until the window is closed or a signal asks for the end.
-void RunMainLoop(Application& application, Platform::Window& window);
+/// Runs the game in its window, at 60 frames a second.
+class MainLoop {
+public:
+    MainLoop(Application& application, Platform::Window& window);
+
+    /// Returns when the window is closed or a signal asks for the end.
+    void Run();
+
+    // The parts of one frame, in their order.
+
+    /// False when the game is to end.
+    bool DeliverEvents();
+    /// The game's own work: update, layout and the draw list.
+    void Work();
+    void Present();
+    void WaitForNextFrame();
+
+private:
+    Application& _application;
+    Platform::Window& _window;
+    Platform::SoundOutput _sound;
+    std::chrono::steady_clock::time_point _nextFrame = std::chrono::steady_clock::now();
+};
 
 }  // namespace App

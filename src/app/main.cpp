@@ -23,7 +23,7 @@ void Play(const std::string& dataPath, Settings settings) {
     const SystemClock clock;
     Window window(settings.Text("application.name"));
     App::Application application({dataFolder, clock, window.GetRenderer(), Random::FreshSeed()}, std::move(settings));
-    App::RunMainLoop(application, window);
+    App::MainLoop(application, window).Run();
 }
 
 }  // namespace

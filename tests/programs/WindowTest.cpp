@@ -89,7 +89,7 @@ TEST_F(WindowTest, TakesARealClickAndPausesWhileItIsHidden) {
         OnWindow({"windowmap"}, false);
         Await("the return", [&] { return !witness.paused && witness.frames > framesAtPause; });
     });
-    App::RunMainLoop(application, window);
+    App::MainLoop(application, window).Run();
     player.get();
 }
 
