@@ -83,6 +83,14 @@ TEST_F(Play, TheCountersRiseWhenTheirLootHasLanded) {
     EXPECT_EQ(game.TextOf(Tickets), "10");
 }
 
+TEST_F(Play, TheCashCounterFollowsAGainThatOnlyTipsItsLastDigit) {
+    Game game(SaveWith().Cash(1'312'490).TutorialsDone());
+    EXPECT_EQ(game.TextOf("MoneyBar/Cash"), "1.312M");
+    Player().AddCash(BigNumber(20));
+    game.Step();
+    EXPECT_EQ(game.TextOf("MoneyBar/Cash"), "1.313M");
+}
+
 TEST_F(Play, TheShopBorrowsTheDiamondsFromTheHud) {
     Game game(SaveWith().Diamonds(5000).AutoBusiness(1, 10).TutorialsDone());
     EXPECT_EQ(game.TextOf("MainTopForeground/BonusBar"), "N/A");

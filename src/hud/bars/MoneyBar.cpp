@@ -45,6 +45,9 @@ void MoneyBar::OnLateFrame() {
     if (!cash.ExactEquals(_displayCash)) {
         ShowCash(cash);
         Punch();
+    } else if (cash.number != _displayCash.number) {
+        // Too small a change to announce, but it may tip the last digit.
+        ShowCash(cash);
     }
 
     const BigNumber revenue = BusinessService::Instance().GetDisplayPerSecondRevenue();
