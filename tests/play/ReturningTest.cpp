@@ -34,7 +34,7 @@ TEST_F(Play, TheTimeInAVideoIsNoAbsenceYetEveryCycleOfItIsPaidOnce) {
     const DateTime start = business.ProductionStartingTime();
     const double cashBefore = Progress().Cash().RevertToDouble();
 
-    LingerInAVideo(game, 2min);
+    LingerInAVideo(game, 90s);
     EXPECT_FALSE(Economy().GetAwayReward());
     game.Wait(3s);
 

@@ -28,7 +28,7 @@ using namespace Velmora;
 /// Long enough for a dialog to open or close completely.
 constexpr int DialogFrames = 45;
 
-constexpr const char* DialogButtons[] = {"UpgradeButton",    "ManagerButton", "ClaimButton", "BreakpointButton",
+constexpr const char* DialogButtons[] = {"UpgradeButton",        "ManagerButton", "ClaimButton", "BreakpointButton",
                                          "DoubleCashSideButton", "ShopButton",    "HeadButton"};
 
 void WriteLateSave(const std::string& folder) {
