@@ -32,7 +32,7 @@ constexpr std::string_view Row = R"(
     <Object name="Fill" stretch="5 5 90 5"><Image sprite="Common/bar-fill-blue"/></Object>
     <Object name="Count" stretch="12 0 12 0"><Text text="&lt;sprite=6> 78/100" size="30" align="left"/></Object></Object>
   <Object name="Buy" size="298 108" position="285 -102"><Image sprite="Common/button-green"/>
-    <Object name="Head" size="82 108" position="-108 0"><Image sprite="Common/count-head-green"/>
+    <Object name="Head" size="82 108" position="-108 0"><Image sprite="Common/count-head-cool"/>
       <Object name="Step" stretch="0"><Text text="+10"/></Object></Object>
     <Object name="Price" stretch="82 0 0 0"><Text text="&lt;sprite=0> 18.6M" size="40"/></Object></Object>
   <Object name="Bubble" size="190 92" position="340 50"><Image sprite="Common/bubble"/>

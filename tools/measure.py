@@ -71,8 +71,8 @@ def minimised_ms_a_second():
     with late_save() as folder, subprocess.Popen([PROGRAMS / "orlamund", "--data-dir", folder], stderr=DEVNULL) as game:
         try:
             time.sleep(SETTLING_SECONDS)
-            hide = ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(game.pid), "windowunmap"]
-            subprocess.run(hide, check=True, timeout=30)
+            window = ["--sync", "--all", "--onlyvisible", "--pid", str(game.pid), "--name", "Orlamund"]
+            subprocess.run(["xdotool", "search", *window, "windowunmap"], check=True, timeout=30)
             time.sleep(SETTLING_SECONDS)
             before = cpu_ms(game.pid)
             time.sleep(MINIMISED_SECONDS)

@@ -78,7 +78,7 @@ std::optional<float> Image::PreferredSize(Axis axis) {
 
 void Image::Draw(Painter& painter) {
     const Rect shape = ShapeWithin(painter.LocalRect());
-    if (!(shape.size.x > 0 && shape.size.y > 0)) return;
+    if (!(shape.size.x > 0 && shape.size.y > 0) || !_sprite.IsReady()) return;
     const bool striped = GetMaterial().kind == Material::Kind::Stripes;
     const Color color = striped ? GetColor() * GetMaterial().firstColor : GetColor();
     const Rect shown = FilledPartOf(shape);

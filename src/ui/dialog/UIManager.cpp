@@ -5,6 +5,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/input/EventSystem.h"
+#include "engine/canvas/sprites/SpritePreloader.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
@@ -78,6 +79,7 @@ Object& UIManager::CreateDialog(DialogID dialogId, std::any userData) {
     DialogStrategys::InterludeStrategy.OnDialogOpened(DialogList(_dialogs), dialog);
     _dialogs.emplace_back(dialog);
     DropSecondTap(dialog);
+    dialog.GetObject().AddComponent<Engine::SpritePreloader>();
     OnDialogOpened.Raise(dialog);
     return dialog.GetObject();
 }
