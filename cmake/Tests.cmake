@@ -47,3 +47,4 @@ add_dependencies(program_tests orlamund playtest)
 target_link_libraries(platform_tests PRIVATE PkgConfig::Machine)
 
 add_test(NAME sprite_baker COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tests/bake/test_sprites.py")
+add_test(NAME includes COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tests/check_includes.py")

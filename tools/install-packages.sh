@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the packages of packages.txt that are missing. Asks for root only if there are any.
+# Installs what is missing of packages.txt and of any packages given. Asks for root only if there is something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +12,7 @@ missing=()
 while read -r package; do
     status=$(dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null || true)
     grep -qx installed <<<"$status" || missing+=("$package")
-done < <(grep -vE '^\s*(#|$)' packages.txt)
+done < <(printf '%s\n' "$@" | grep -hvE '^\s*(#|$)' packages.txt -)
 ((${#missing[@]} > 0)) || exit 0
 
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
