@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Draws = Testing::PlatformTest;
-using PlayerPrefs = Testing::EngineTest;
+using TypedPreferences = Testing::EngineTest;
 using PlayTimeCount = Testing::EngineTest;
 
 DateTime At(std::string_view text) {
@@ -73,7 +73,7 @@ TEST_F(Draws, ListsHoldEachItemAtMostOnce) {
     EXPECT_THAT(EnumerableExtension::PickRandom(std::vector{1, 2, 3}, 5), testing::UnorderedElementsAre(1, 2, 3));
 }
 
-TEST_F(PlayerPrefs, TheValuesTypeChoosesTheStoredForm) {
+TEST_F(TypedPreferences, TheValuesTypeChoosesTheStoredForm) {
     PlayerPrefsHelper::SetValue("flag", true);
     PlayerPrefsHelper::SetValue("long", std::int64_t{5'000'000'000}, "tag");
     PlayerPrefsHelper::SetValue("text", "words");
@@ -86,7 +86,7 @@ TEST_F(PlayerPrefs, TheValuesTypeChoosesTheStoredForm) {
     EXPECT_FALSE(PlayerPrefsHelper::GetValue("two", true));
 }
 
-TEST_F(PlayerPrefs, FlushesAtMostOnceASecond) {
+TEST_F(TypedPreferences, FlushesAtMostOnceASecond) {
     const auto writeAfter = [this](double seconds, int value) {
         Wait(seconds);
         PlayerPrefsHelper::SetValue("key", value);
