@@ -19,6 +19,18 @@ std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& owners, const T& item) 
     return taken;
 }
 
+/// Reaches every child although `visit` may add, move or take away children: after such a change it begins again, so a
+/// second visit must do nothing.
+template <class Visit>
+void ForEachChild(const Object& parent, Visit visit) {
+    for (size_t i = 0; i < parent.ChildCount();) {
+        Object& child = parent.Child(i);
+        visit(child);
+        const bool keptItsPlace = i < parent.ChildCount() && &parent.Child(i) == &child;
+        i = keptItsPlace ? i + 1 : 0;
+    }
+}
+
 float ScaleWithin(float worldScale, float parentScale) {
     return parentScale == 0 ? worldScale : worldScale / parentScale;
 }
@@ -157,7 +169,7 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 // The flags of a whole tree are settled before any component hears of the change. The walks that call components go by
-// index, because a component may add objects on the way.
+// index, because a component may add others on the way.
 
 void Object::MarkHierarchy() {
     if (!_parent) return;
@@ -167,25 +179,22 @@ void Object::MarkHierarchy() {
 }
 
 void Object::CreateComponents() {
-    for (size_t i = 0; i < _children.size();) {
-        Object* child = _children[i].get();
-        child->CreateComponents();
+    ForEachChild(*this, [this](Object& child) {
+        child.CreateComponents();
         // One that gave itself another parent is out of reach of the walk that enables this tree.
-        if (child->_parent != this) child->SyncComponents();
-        const bool movedAway = i >= _children.size() || _children[i].get() != child;
-        if (!movedAway) ++i;
-    }
+        if (child._parent != this) child.SyncComponents();
+    });
     for (size_t i = 0; i < _components.size(); ++i) _components[i]->Create();
 }
 
 void Object::SyncComponents() {
     for (size_t i = 0; i < _components.size(); ++i) _components[i]->Sync();
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->SyncComponents();
+    ForEachChild(*this, [](Object& child) { child.SyncComponents(); });
 }
 
 void Object::RetireComponents() {
     for (size_t i = 0; i < _components.size(); ++i) _components[i]->Retire();
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->RetireComponents();
+    ForEachChild(*this, [](Object& child) { child.RetireComponents(); });
 }
 
 void Object::EndLives() {

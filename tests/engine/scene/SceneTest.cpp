@@ -74,6 +74,29 @@ TEST_F(Scene, FramesStopWhileAnAncestorIsInactiveAndGoOnOnceAfterwards) {
     EXPECT_THAT(journal, ElementsAre("a disabled", "a enabled", "a disabled", "a enabled", "a frame", "a late"));
 }
 
+/// Moves its object out of its tree on being hidden, as a pooled effect may.
+struct LeavesWhenDisabled : Component {
+    void OnDisable() override { GetObject().SetParent(World::Current().Persistent()); }
+};
+
+struct LeavesWhenDestroyed : Component {
+    void OnDestroy() override { GetObject().SetParent(World::Current().Persistent()); }
+};
+
+TEST_F(Scene, AChildThatLeavesFromAHookCostsItsSiblingNoCall) {
+    Object& parent = NewObject("parent");
+    parent.CreateChild("first").AddComponent<LeavesWhenDisabled>();
+    parent.CreateChild("second").AddComponent<LeavesWhenDestroyed>().GetObject().AddComponent<Witness>();
+    parent.CreateChild("third").AddComponent<Witness>();
+    journal.clear();
+
+    parent.SetActive(false);
+    EXPECT_THAT(journal, ElementsAre("second disabled", "third disabled"));
+    parent.Destroy();
+    world->Step(0);
+    EXPECT_THAT(journal, testing::Contains("third destroyed"));
+}
+
 TEST_F(Scene, AFailingHookIsLoggedWithItsPathAndSparesTheOthers) {
     ExpectLog("Witness on hud/a failed: jammed");
     NewObject("hud").CreateChild("a").AddComponent<Witness>().eachFrame = [] { throw std::runtime_error("jammed"); };
