@@ -108,6 +108,20 @@ TEST_F(Play, BuyAllBuysWhatTheCashAllowsAndGoesWithTheLastUpgrade) {
     EXPECT_TRUE(game.IsActive("CashList/SoldOut"));
 }
 
+TEST_F(Play, ADoubleTapOnBuyAllSpendsOneSafeShareOfTheOfficers) {
+    constexpr double Officers = 7000;
+    const auto claimOnce = [](UserData& player) { player.PermanentUserData.ClaimTimes = 1; };
+    Game game(Investor().Officers(Officers).And(claimOnce).And(UnlockBuyAll));
+    OpenOfficerUpgrades(game);
+
+    game.DoubleTap("BuyAll/Buy");
+    EXPECT_THAT(Progress().CompleteAngelUpgradeableIds(), ElementsAre(1, 2));
+    EXPECT_GT(Progress().AlreadyGotAngelAmount().RevertToDouble(), Officers * 0.99);
+
+    game.Tap("BuyAll/Buy");
+    EXPECT_THAT(Progress().CompleteAngelUpgradeableIds(), ElementsAre(1, 2, 3));
+}
+
 TEST_F(Play, AHighOfficerPriceIsLeftOutOfBuyAllAndPaidOnlyForTheUpgradeThatWasTapped) {
     Game game(Investor().Officers(100).And(UnlockBuyAll));
     OpenOfficerUpgrades(game);
