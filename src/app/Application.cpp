@@ -63,7 +63,6 @@ void Application::Step() {
 }
 
 void Application::Draw() {
-    Use<Renderer>().BeginFrame();
     Engine::Guarded("Drawing", [] { Engine::CanvasRenderer::Instance().Draw(); });
 }
 

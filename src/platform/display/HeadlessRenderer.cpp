@@ -26,6 +26,7 @@ public:
             throw std::runtime_error("cannot update a region outside its texture");
         }
         if (region.width <= 0) return;
+        Changed();
         for (std::ptrdiff_t row = 0; row < region.height; ++row) {
             std::memcpy(&_bitmap->pixels[(region.y + row) * size.x + region.x],
                         static_cast<const std::byte*>(pixels) + row * pitch, region.width * sizeof(Rgba));
@@ -46,11 +47,12 @@ std::unique_ptr<Texture> HeadlessRenderer::CreateTexture(glm::ivec2 size) {
     return std::make_unique<MemoryTexture>(size);
 }
 
-void HeadlessRenderer::BeginFrame() {
+bool HeadlessRenderer::BeginFrame() {
     _clip.reset();
     _calls.clear();
     _vertices.clear();
     _indices.clear();
+    return false;
 }
 
 void HeadlessRenderer::Draw(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,

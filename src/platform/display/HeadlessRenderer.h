@@ -9,7 +9,8 @@
 namespace Platform {
 
 /// A renderer without a window. It only records the frame, which costs next to nothing; ReadPixels plays the record
-/// back through the real renderer off screen, and so gives the picture that a window would show.
+/// back through the real renderer off screen, and so gives the picture that a window would show. It keeps no picture
+/// from frame to frame, so every frame is drawn whole.
 class HeadlessRenderer : public Renderer {
 public:
     static constexpr glm::ivec2 DefaultSize{540, 960};
@@ -34,7 +35,7 @@ public:
 
     glm::ivec2 Size() const override { return _size; }
     std::unique_ptr<Texture> CreateTexture(glm::ivec2 size) override;
-    void BeginFrame() override;
+    bool BeginFrame() override;
     void SetClip(std::optional<PixelRect> clip) override { _clip = clip; }
     void Draw(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
               Blend blend = Blend::Normal) override;

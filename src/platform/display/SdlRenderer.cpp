@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -19,6 +20,7 @@ void Check(bool succeeded, const char* action) {
 
 /// SDL's ready-made modes are for straight alpha.
 SDL_BlendMode Premultiplied(Blend blend) {
+    if (blend == Blend::Replace) return SDL_BLENDMODE_NONE;
     const SDL_BlendFactor kept = blend == Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
@@ -44,6 +46,7 @@ public:
     void Update(PixelRect region, const void* pixels, int pitch) override {
         const SDL_Rect rect = ToSdl(region);
         Check(SDL_UpdateTexture(Get(), &rect, pixels, pitch) == 0, "update a texture");
+        Changed();
     }
 
 private:
@@ -55,8 +58,14 @@ private:
 
 // SDL's software renderer will not do: it knows no premultiplied alpha and distorts clipped and rotated quads.
 SdlRenderer::SdlRenderer(SDL_Window& window)
-    : _renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer) {
+    : _renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
+                SDL_DestroyRenderer),
+      _picture(nullptr, SDL_DestroyTexture) {
     Check(_renderer != nullptr, "draw with OpenGL");
+}
+
+SdlRenderer::~SdlRenderer() {
+    _picture.reset();  // Before its renderer.
 }
 
 glm::ivec2 SdlRenderer::Size() const {
@@ -76,10 +85,32 @@ std::unique_ptr<Texture> SdlRenderer::CreateTextureFrom(glm::ivec2 size, const v
     return texture;
 }
 
-void SdlRenderer::BeginFrame() {
+bool SdlRenderer::BeginFrame() {
+    const glm::ivec2 size = Size();
+    const bool kept = _picture && _pictureSize == size;
+    if (!kept) {
+        _picture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        Check(_picture != nullptr, "keep a picture");
+        _pictureSize = size;
+        SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_picture.get(), SDL_ScaleModeNearest);
+    }
+    Check(SDL_SetRenderTarget(_renderer.get(), _picture.get()) == 0, "draw into the picture");
     SetClip(std::nullopt);
-    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer.get());
+    if (!kept) {
+        SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(_renderer.get());
+        _drawnSincePresent = true;
+    }
+    return kept;
+}
+
+void SdlRenderer::LosePicture() {
+    _picture.reset();
+}
+
+void SdlRenderer::ShowAgain() {
+    _drawnSincePresent = true;
 }
 
 void SdlRenderer::SetClip(std::optional<PixelRect> clip) {
@@ -101,18 +132,28 @@ void SdlRenderer::Draw(const Texture* texture, std::span<const Vertex> vertices,
     const int result = SDL_RenderGeometry(_renderer.get(), native, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                                           std::ssize(vertices), indices.data(), std::ssize(indices));
     Check(result == 0, "draw");
+    _drawnSincePresent = true;
 }
 
 Bitmap SdlRenderer::ReadPixels() {
     Bitmap screen{Size()};
     screen.pixels.resize(static_cast<std::size_t>(screen.size.x) * screen.size.y);
+    if (!_picture || _pictureSize != screen.size) return screen;
+
+    SDL_Texture* const target = SDL_GetRenderTarget(_renderer.get());
+    Check(SDL_SetRenderTarget(_renderer.get(), _picture.get()) == 0, "read the picture");
     const int pitch = screen.size.x * static_cast<int>(sizeof(Rgba));
-    Check(SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, screen.pixels.data(), pitch) == 0,
-          "read the screen");
+    const int result =
+        SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, screen.pixels.data(), pitch);
+    SDL_SetRenderTarget(_renderer.get(), target);
+    Check(result == 0, "read the picture");
     return screen;
 }
 
 void SdlRenderer::Present() {
+    if (!_picture || !std::exchange(_drawnSincePresent, false)) return;
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    SDL_RenderCopy(_renderer.get(), _picture.get(), nullptr, nullptr);
     SDL_RenderPresent(_renderer.get());
 }
 

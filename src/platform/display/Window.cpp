@@ -106,6 +106,10 @@ Window::Window(glm::ivec2 offscreenSize) : _video(true), _window(nullptr, SDL_De
 
 Window::~Window() = default;
 
+Renderer& Window::GetRenderer() {
+    return *_renderer;
+}
+
 void Window::Open(const std::string& title, glm::ivec2 size, unsigned flags) {
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    flags | SDL_WINDOW_OPENGL));
@@ -125,13 +129,17 @@ void Window::Wait(std::chrono::milliseconds timeout) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
 }
 
-std::optional<WindowEvent> Window::Translate(const SDL_Event& event) const {
+std::optional<WindowEvent> Window::Translate(const SDL_Event& event) {
     using Phase = PointerEvent::Phase;
     switch (event.type) {
         case SDL_QUIT:
             return WindowChange::CloseRequested;
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) _renderer->ShowAgain();
             return TranslateChange(event.window.event);
+        case SDL_RENDER_TARGETS_RESET:
+            _renderer->LosePicture();
+            return std::nullopt;
         case SDL_MOUSEMOTION:
             return PointerEvent{Phase::Move, ToPixels(event.motion.x, event.motion.y)};
         case SDL_MOUSEBUTTONDOWN:

@@ -14,6 +14,8 @@ struct SDL_Window;
 
 namespace Platform {
 
+class SdlRenderer;
+
 enum class WindowChange { CloseRequested, Minimized, Restored, FocusGained, FocusLost };
 
 using WindowEvent = std::variant<InputEvent, WindowChange>;
@@ -31,7 +33,7 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    Renderer& GetRenderer() { return *_renderer; }
+    Renderer& GetRenderer();
 
     /// The next event, if there is one.
     std::optional<WindowEvent> Poll();
@@ -47,12 +49,12 @@ private:
     };
 
     void Open(const std::string& title, glm::ivec2 size, unsigned flags);
-    std::optional<WindowEvent> Translate(const SDL_Event& event) const;
+    std::optional<WindowEvent> Translate(const SDL_Event& event);
     glm::vec2 ToPixels(int x, int y) const;
 
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
-    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<SdlRenderer> _renderer;
 };
 
 }  // namespace Platform

@@ -21,7 +21,6 @@ Object& CanvasTest::At(std::string_view path) const {
 }
 
 size_t CanvasTest::Draw() {
-    renderer.BeginFrame();
     CanvasRenderer::Instance().Draw();
     return renderer.DrawCalls().size();
 }

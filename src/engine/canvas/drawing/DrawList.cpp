@@ -1,6 +1,8 @@
 #include "engine/canvas/drawing/DrawList.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <limits>
 
 namespace Engine {
@@ -10,6 +12,30 @@ namespace {
 constexpr size_t ExpectedQuads = 4096;
 constexpr size_t ExpectedRuns = 1024;
 constexpr size_t ExpectedBatches = 64;
+
+/// A quick mix of 64 bits, which need not withstand an adversary: only a picture's own contents meet in it.
+std::uint64_t Mix(std::uint64_t value) {
+    value ^= value >> 33;
+    value *= 0xff51afd7ed558ccdULL;
+    value ^= value >> 33;
+    value *= 0xc4ceb9fe1a85ec53ULL;
+    value ^= value >> 33;
+    return value;
+}
+
+std::uint64_t Fold(std::uint64_t print, std::span<const std::byte> bytes) {
+    constexpr std::uint64_t Odd = 0x9e3779b97f4a7c15ULL;
+    size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        print = (print ^ word) * Odd;
+        print ^= print >> 29;
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
+    return Mix(print ^ rest ^ bytes.size());
+}
 
 }  // namespace
 
@@ -69,6 +95,7 @@ void DrawList::EndRun() {
     if (_vertices.size() == _run.firstVertex) return;
     _run.endVertex = _vertices.size();
     _run.endIndex = _indices.size();
+    _run.print = PrintOfRun();
 
     Batch& batch = BatchForRun();
     const int index = static_cast<int>(_runs.size());
@@ -78,6 +105,13 @@ void DrawList::EndRun() {
 
     _runs.push_back(_run);
     _run = {.firstVertex = _vertices.size(), .firstIndex = _indices.size()};
+}
+
+std::uint64_t DrawList::PrintOfRun() const {
+    const std::uint64_t texture = _texture != nullptr ? _texture->Version() : 0;
+    std::uint64_t print = Mix(texture ^ (static_cast<std::uint64_t>(_blend) << 56U));
+    print = Fold(print, std::as_bytes(std::span(_vertices).subspan(_run.firstVertex, _run.endVertex - _run.firstVertex)));
+    return Fold(print, std::as_bytes(std::span(_indices).subspan(_run.firstIndex, _run.endIndex - _run.firstIndex)));
 }
 
 /// The run goes as far back as it can, which leaves the most room for what will lie on top of it.
@@ -103,19 +137,114 @@ bool DrawList::Overlaps(const Batch& batch, const Box& box) const {
     return false;
 }
 
-void DrawList::Submit(Platform::Renderer& renderer) {
+void DrawList::Submit(Platform::Renderer& renderer, const Repaint* repaint) {
     EndRun();
     for (const Batch& batch : _batches) {
         _callVertices.clear();
         _callIndices.clear();
         for (int index = batch.first; index != NoRun; index = _runs[index].next) {
             const Run& run = _runs[index];
-            const int base = static_cast<int>(_callVertices.size());
-            _callVertices.insert(_callVertices.end(), _vertices.data() + run.firstVertex,
-                                 _vertices.data() + run.endVertex);
-            for (size_t i = run.firstIndex; i < run.endIndex; ++i) _callIndices.push_back(base + _indices[i]);
+            if (repaint == nullptr) {
+                AddClipped(run, run.box);
+                continue;
+            }
+            const std::uint32_t end = repaint->firstReached[index + 1];
+            for (std::uint32_t entry = repaint->firstReached[index]; entry < end; ++entry) {
+                AddClipped(run, repaint->regions[repaint->reached[entry]]);
+            }
         }
-        renderer.Draw(batch.texture, _callVertices, _callIndices, batch.blend);
+        if (!_callIndices.empty()) renderer.Draw(batch.texture, _callVertices, _callIndices, batch.blend);
+    }
+}
+
+namespace {
+
+/// The fan of corners that is left of a triangle within a region, with the colours and places in the texture in
+/// between. Each edge of the region adds one corner at most.
+class ClippedTriangle {
+public:
+    ClippedTriangle(const Platform::Vertex& a, const Platform::Vertex& b, const Platform::Vertex& c)
+        : _corners{a, b, c}, _count(3) {}
+
+    std::span<const Platform::Vertex> Within(const DrawList::Box& region) {
+        Cut(0, region.left, 1);
+        Cut(0, region.right, -1);
+        Cut(1, region.top, 1);
+        Cut(1, region.bottom, -1);
+        return std::span(_corners).first(_count);
+    }
+
+private:
+    static std::uint8_t Between(std::uint8_t from, std::uint8_t to, float share) {
+        return static_cast<std::uint8_t>(static_cast<float>(from) + (static_cast<float>(to) - from) * share + 0.5F);
+    }
+
+    static Platform::Vertex Between(const Platform::Vertex& from, const Platform::Vertex& to, float share) {
+        return {from.position + (to.position - from.position) * share,
+                {Between(from.color.r, to.color.r, share), Between(from.color.g, to.color.g, share),
+                 Between(from.color.b, to.color.b, share), Between(from.color.a, to.color.a, share)},
+                from.uv + (to.uv - from.uv) * share};
+    }
+
+    /// Keeps the part where the coordinate on `axis` is at or beyond `limit`, on the side that `side` points to.
+    void Cut(int axis, float limit, float side) {
+        std::array<Platform::Vertex, 7> kept{};
+        size_t count = 0;
+        for (size_t i = 0; i < _count; ++i) {
+            const Platform::Vertex& from = _corners[i];
+            const Platform::Vertex& to = _corners[(i + 1) % _count];
+            const float fromDepth = (from.position[axis] - limit) * side;
+            const float toDepth = (to.position[axis] - limit) * side;
+            if (fromDepth >= 0) kept[count++] = from;
+            if (fromDepth * toDepth < 0) kept[count++] = Between(from, to, fromDepth / (fromDepth - toDepth));
+        }
+        _corners = kept;
+        _count = count;
+    }
+
+    std::array<Platform::Vertex, 7> _corners;
+    size_t _count;
+};
+
+bool Holds(const DrawList::Box& outer, const DrawList::Box& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+}  // namespace
+
+void DrawList::AddClipped(const Run& run, const Box& region) {
+    if (Holds(region, run.box)) {
+        const int base = static_cast<int>(_callVertices.size());
+        _callVertices.insert(_callVertices.end(), _vertices.data() + run.firstVertex, _vertices.data() + run.endVertex);
+        for (size_t i = run.firstIndex; i < run.endIndex; ++i) _callIndices.push_back(base + _indices[i]);
+        return;
+    }
+    const Platform::Vertex* corners = _vertices.data() + run.firstVertex;
+    for (size_t i = run.firstIndex; i + 3 <= run.endIndex; i += 3) {
+        const Platform::Vertex& a = corners[_indices[i]];
+        const Platform::Vertex& b = corners[_indices[i + 1]];
+        const Platform::Vertex& c = corners[_indices[i + 2]];
+        const Box box{std::min({a.position.x, b.position.x, c.position.x}),
+                      std::min({a.position.y, b.position.y, c.position.y}),
+                      std::max({a.position.x, b.position.x, c.position.x}),
+                      std::max({a.position.y, b.position.y, c.position.y})};
+        if (!box.Overlaps(region)) continue;
+        const int base = static_cast<int>(_callVertices.size());
+        if (Holds(region, box)) {
+            _callVertices.insert(_callVertices.end(), {a, b, c});
+            _callIndices.insert(_callIndices.end(), {base, base + 1, base + 2});
+            continue;
+        }
+        ClippedTriangle triangle(a, b, c);
+        const std::span<const Platform::Vertex> fan = triangle.Within(region);
+        if (fan.size() < 3) continue;
+        _callVertices.insert(_callVertices.end(), fan.begin(), fan.end());
+        for (int corner = 2; corner < static_cast<int>(fan.size()); ++corner) {
+            _callIndices.push_back(base);
+            _callIndices.push_back(base + corner - 1);
+            _callIndices.push_back(base + corner);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -12,19 +13,6 @@ namespace Engine {
 /// drawn ahead of earlier ones that it does not overlap. It keeps its memory from picture to picture.
 class DrawList {
 public:
-    DrawList();
-
-    void Clear();
-
-    /// Adds a convex polygon. Those of one texture and blend form a run, which is placed as a whole.
-    void Add(const Platform::Texture* texture, Platform::Blend blend, std::span<const Platform::Vertex> corners);
-    /// Ends the run. Shorter runs batch better, longer ones are cheaper to place.
-    void EndRun();
-
-    /// The textures must still be alive.
-    void Submit(Platform::Renderer& renderer);
-
-private:
     struct Box {
         float left, top, right, bottom;
 
@@ -42,9 +30,37 @@ private:
         size_t firstIndex = 0;
         size_t endIndex = 0;
         Box box = Box::Empty();
+        /// Equal for runs that draw the same pixels: it covers the shapes, their texture and its content, and the blend.
+        std::uint64_t print = 0;
         int previous = NoRun;  ///< In its batch, as is the next.
         int next = NoRun;
     };
+
+    DrawList();
+
+    void Clear();
+
+    /// Adds a convex polygon. Those of one texture and blend form a run, which is placed as a whole.
+    void Add(const Platform::Texture* texture, Platform::Blend blend, std::span<const Platform::Vertex> corners);
+    /// Ends the run. Shorter runs batch better, longer ones are cheaper to place.
+    void EndRun();
+
+    /// The runs that have ended, in the order of their adding.
+    std::span<const Run> Runs() const { return _runs; }
+
+    /// Parts of the window to draw again, which do not overlap, and for each run the parts that it reaches.
+    struct Repaint {
+        std::span<const Box> regions;
+        /// Indexed by run, with one more at the end: where its entries in `reached` begin.
+        std::span<const std::uint32_t> firstReached;
+        std::span<const std::uint16_t> reached;
+    };
+
+    /// Draws the whole list, or only what lies in the regions of `repaint`, in the same draw calls. The textures must
+    /// still be alive.
+    void Submit(Platform::Renderer& renderer, const Repaint* repaint = nullptr);
+
+private:
 
     /// One draw call: a chain of runs.
     struct Batch {
@@ -57,6 +73,8 @@ private:
 
     Batch& BatchForRun();
     bool Overlaps(const Batch& batch, const Box& box) const;
+    std::uint64_t PrintOfRun() const;
+    void AddClipped(const Run& run, const Box& region);
 
     std::vector<Platform::Vertex> _vertices;
     std::vector<int> _indices;
