@@ -87,15 +87,21 @@ std::unique_ptr<Texture> SdlRenderer::CreateTextureFrom(glm::ivec2 size, const v
 
 bool SdlRenderer::BeginFrame() {
     const glm::ivec2 size = Size();
-    const bool kept = _picture && _pictureSize == size;
-    if (!kept) {
-        _picture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        Check(_picture != nullptr, "keep a picture");
-        _pictureSize = size;
-        SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(_picture.get(), SDL_ScaleModeNearest);
+    if (_keeping == Keeping::Checking && _pictureShown && _pictureSize == size) CheckBackBuffer();
+    const bool kept = _pictureSize == size && (_keeping == Keeping::BackBuffer || _picture);
+    _pictureSize = size;
+    _pictureShown = false;
+
+    if (_keeping != Keeping::BackBuffer) {
+        if (!kept) {
+            _picture.reset(
+                SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+            Check(_picture != nullptr, "keep a picture");
+            SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(_picture.get(), SDL_ScaleModeNearest);
+        }
+        Check(SDL_SetRenderTarget(_renderer.get(), _picture.get()) == 0, "draw into the picture");
     }
-    Check(SDL_SetRenderTarget(_renderer.get(), _picture.get()) == 0, "draw into the picture");
     SetClip(std::nullopt);
     if (!kept) {
         SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -105,8 +111,43 @@ bool SdlRenderer::BeginFrame() {
     return kept;
 }
 
+/// Whether the window's back buffer still holds the picture that was shown last, and not an older one: then the
+/// picture can be drawn there directly, which saves copying it each frame. Many drivers keep it; others swap or
+/// discard it, which the spec allows. Only pictures that differ from the one before can tell.
+void SdlRenderer::CheckBackBuffer() {
+    constexpr int ConfirmationsNeeded = 2;
+    const std::vector<Rgba> backBuffer = ReadPixelsOf(nullptr);
+    std::vector<Rgba> picture = ReadPixelsOf(_picture.get());
+    if (backBuffer != picture) {
+        _keeping = Keeping::Picture;
+    } else if (!_lastChecked.empty() && picture != _lastChecked && ++_confirmations == ConfirmationsNeeded) {
+        _keeping = Keeping::BackBuffer;
+        _picture.reset();
+    } else if (--_checksLeft == 0) {
+        _keeping = Keeping::Picture;
+    }
+    _lastChecked = _keeping == Keeping::Checking ? std::move(picture) : std::vector<Rgba>();
+}
+
+std::vector<Rgba> SdlRenderer::ReadPixelsOf(SDL_Texture* target) {
+    std::vector<Rgba> pixels(static_cast<std::size_t>(_pictureSize.x) * _pictureSize.y);
+    SDL_Texture* const current = SDL_GetRenderTarget(_renderer.get());
+    Check(SDL_SetRenderTarget(_renderer.get(), target) == 0, "read the picture");
+    const int pitch = _pictureSize.x * static_cast<int>(sizeof(Rgba));
+    const int result = SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch);
+    SDL_SetRenderTarget(_renderer.get(), current);
+    Check(result == 0, "read the picture");
+    return pixels;
+}
+
 void SdlRenderer::LosePicture() {
     _picture.reset();
+    _pictureSize = {};
+}
+
+void SdlRenderer::KeepPictureInTexture() {
+    _keeping = Keeping::Picture;
+    LosePicture();
 }
 
 void SdlRenderer::ShowAgain() {
@@ -137,24 +178,23 @@ void SdlRenderer::Draw(const Texture* texture, std::span<const Vertex> vertices,
 
 Bitmap SdlRenderer::ReadPixels() {
     Bitmap screen{Size()};
-    screen.pixels.resize(static_cast<std::size_t>(screen.size.x) * screen.size.y);
-    if (!_picture || _pictureSize != screen.size) return screen;
-
-    SDL_Texture* const target = SDL_GetRenderTarget(_renderer.get());
-    Check(SDL_SetRenderTarget(_renderer.get(), _picture.get()) == 0, "read the picture");
-    const int pitch = screen.size.x * static_cast<int>(sizeof(Rgba));
-    const int result =
-        SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, screen.pixels.data(), pitch);
-    SDL_SetRenderTarget(_renderer.get(), target);
-    Check(result == 0, "read the picture");
+    if (screen.size != _pictureSize) {
+        screen.pixels.resize(static_cast<std::size_t>(screen.size.x) * screen.size.y);
+    } else {
+        screen.pixels = ReadPixelsOf(_picture.get());
+    }
     return screen;
 }
 
 void SdlRenderer::Present() {
-    if (!_picture || !std::exchange(_drawnSincePresent, false)) return;
-    SDL_SetRenderTarget(_renderer.get(), nullptr);
-    SDL_RenderCopy(_renderer.get(), _picture.get(), nullptr, nullptr);
+    if (!std::exchange(_drawnSincePresent, false)) return;
+    if (_keeping != Keeping::BackBuffer) {
+        if (!_picture) return;
+        SDL_SetRenderTarget(_renderer.get(), nullptr);
+        SDL_RenderCopy(_renderer.get(), _picture.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(_renderer.get());
+    _pictureShown = true;
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/display/Renderer.h"
 
@@ -10,8 +11,9 @@ struct SDL_Window;
 
 namespace Platform {
 
-/// Draws into a window. It keeps the picture in a texture of its own and copies it to the window to present it, so a
-/// frame need only draw what changed. Presenting does not wait for the display: the main loop sets the pace.
+/// Draws into a window, and keeps the picture from frame to frame so that a frame need only draw what changed: in the
+/// window's back buffer where the driver is found to keep that, otherwise in a texture that is copied to the window to
+/// present it. Presenting does not wait for the display: the main loop sets the pace.
 class SdlRenderer : public Renderer {
 public:
     explicit SdlRenderer(SDL_Window& window);
@@ -23,6 +25,8 @@ public:
     void LosePicture();
     /// When the window has to be shown again, although nothing changed.
     void ShowAgain();
+    /// Keeps the picture in a texture from now on, whatever the driver does; the next frame starts black.
+    void KeepPictureInTexture();
 
     glm::ivec2 Size() const override;
     std::unique_ptr<Texture> CreateTexture(glm::ivec2 size) override;
@@ -35,9 +39,19 @@ public:
     void Present() override;
 
 private:
+    enum class Keeping { Checking, BackBuffer, Picture };
+
+    void CheckBackBuffer();
+    std::vector<Rgba> ReadPixelsOf(SDL_Texture* target);
+
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _picture;
     glm::ivec2 _pictureSize{};
+    Keeping _keeping = Keeping::Checking;
+    int _checksLeft = 30;
+    int _confirmations = 0;
+    std::vector<Rgba> _lastChecked;
+    bool _pictureShown = false;  ///< In the last frame.
     bool _drawnSincePresent = false;
     bool _clipsEverything = false;
 };

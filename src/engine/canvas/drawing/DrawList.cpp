@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -196,7 +197,13 @@ private:
             const float fromDepth = (from.position[axis] - limit) * side;
             const float toDepth = (to.position[axis] - limit) * side;
             if (fromDepth >= 0) kept[count++] = from;
-            if (fromDepth * toDepth < 0) kept[count++] = Between(from, to, fromDepth / (fromDepth - toDepth));
+            if (fromDepth * toDepth >= 0) continue;
+            // From the same end whichever way the edge is walked, so that the triangles that share it meet exactly.
+            if (std::tie(from.position.x, from.position.y) < std::tie(to.position.x, to.position.y)) {
+                kept[count++] = Between(from, to, fromDepth / (fromDepth - toDepth));
+            } else {
+                kept[count++] = Between(to, from, toDepth / (toDepth - fromDepth));
+            }
         }
         _corners = kept;
         _count = count;

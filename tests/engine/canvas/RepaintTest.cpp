@@ -1,0 +1,166 @@
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "engine/canvas/drawing/Damage.h"
+#include "engine/canvas/drawing/Repainter.h"
+#include "platform/display/SdlRenderer.h"
+#include "platform/display/Window.h"
+#include "support/PlatformTest.h"
+
+namespace Engine {
+namespace {
+
+using Platform::Rgba;
+using Platform::Vertex;
+
+constexpr glm::ivec2 WindowSize{400, 300};
+
+struct Shape {
+    glm::vec2 at{};
+    glm::vec2 size{};
+    float turn = 0;  ///< Radians.
+    Rgba color;
+    bool textured = false;
+    bool shown = true;
+};
+
+void Add(DrawList& list, const Shape& shape, const Platform::Texture* texture) {
+    if (!shape.shown) return;
+    const glm::vec2 x = glm::vec2(std::cos(shape.turn), std::sin(shape.turn)) * shape.size.x;
+    const glm::vec2 y = glm::vec2(-std::sin(shape.turn), std::cos(shape.turn)) * shape.size.y;
+    const std::array corners{Vertex{shape.at, shape.color, {0, 0}}, Vertex{shape.at + x, shape.color, {1, 0}},
+                             Vertex{shape.at + x + y, shape.color, {1, 1}}, Vertex{shape.at + y, shape.color, {0, 1}}};
+    list.Add(shape.textured ? texture : nullptr, Platform::Blend::Normal, corners);
+    list.EndRun();
+}
+
+/// Counts what is drawn, and passes it on.
+class Counting : public Platform::Renderer {
+public:
+    explicit Counting(Platform::Renderer& renderer) : _renderer(renderer) {}
+
+    size_t vertices = 0;
+
+    glm::ivec2 Size() const override { return _renderer.Size(); }
+    std::unique_ptr<Platform::Texture> CreateTexture(glm::ivec2 size) override { return _renderer.CreateTexture(size); }
+    bool BeginFrame() override { return _renderer.BeginFrame(); }
+    void SetClip(std::optional<Platform::PixelRect> clip) override { _renderer.SetClip(clip); }
+    void Draw(const Platform::Texture* texture, std::span<const Vertex> corners, std::span<const int> indices,
+              Platform::Blend blend) override {
+        vertices += corners.size();
+        _renderer.Draw(texture, corners, indices, blend);
+    }
+    Platform::Bitmap ReadPixels() override { return _renderer.ReadPixels(); }
+    void Present() override { _renderer.Present(); }
+
+private:
+    Platform::Renderer& _renderer;
+};
+
+void ClearAll(Platform::Renderer& renderer) {
+    const glm::vec2 size(renderer.Size());
+    constexpr Rgba Black{0, 0, 0, 255};
+    const std::array corners{Vertex{{0, 0}, Black}, Vertex{{size.x, 0}, Black}, Vertex{size, Black},
+                             Vertex{{0, size.y}, Black}};
+    constexpr std::array Indices{0, 1, 2, 0, 2, 3};
+    renderer.Draw(nullptr, corners, Indices, Platform::Blend::Replace);
+}
+
+/// How many pixels differ by more than rounding.
+int Differences(const Platform::Bitmap& a, const Platform::Bitmap& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        for (const auto channel : {&Rgba::r, &Rgba::g, &Rgba::b, &Rgba::a}) {
+            if (std::abs(a.pixels[i].*channel - b.pixels[i].*channel) > 1) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+struct Case {
+    bool inTexture;
+    float mostTurn;  ///< Radians.
+    /// A turned edge that crosses into a region is cut there, and the cut may round to another pixel.
+    int mostDifferences;
+};
+
+class Repaint : public Testing::PlatformTest, public testing::WithParamInterface<Case> {};
+
+// Shapes move, fade, swap places, hide and show, and their texture changes: after each frame the picture is the one that
+// drawing the whole list gives, while most frames draw less than that.
+TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
+    Platform::Window window(WindowSize);
+    auto& sdl = static_cast<Platform::SdlRenderer&>(window.GetRenderer());
+    if (GetParam().inTexture) sdl.KeepPictureInTexture();
+    Counting renderer(sdl);
+
+    std::array<Rgba, 4> texels{Rgba{255, 0, 0, 255}, Rgba{0, 128, 0, 128}, Rgba{0, 0, 255, 255}, Rgba{40, 40, 40, 64}};
+    const std::unique_ptr<Platform::Texture> texture = renderer.CreateTexture({2, 2});
+    texture->Update({0, 0, 2, 2}, texels.data(), 2 * sizeof(Rgba));
+
+    std::mt19937 random(7);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto any = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
+    const auto byte = [&] { return static_cast<std::uint8_t>(any(256)); };
+    const float turn = GetParam().mostTurn;
+    std::vector<Shape> shapes(14);
+    for (Shape& shape : shapes) {
+        shape = {{between(-20, 390), between(-20, 290)}, {between(5, 60), between(5, 60)}, between(-turn, turn)};
+        const std::uint8_t alpha = byte();
+        shape.color = {static_cast<std::uint8_t>(byte() * alpha / 255), static_cast<std::uint8_t>(byte() * alpha / 255),
+                       static_cast<std::uint8_t>(byte() * alpha / 255), alpha};
+        shape.textured = any(2) == 0;
+    }
+    shapes[0] = {{0, 0}, glm::vec2(WindowSize), 0, {30, 30, 60, 255}};
+    const auto someShape = [&]() -> Shape& { return shapes[1 + any(shapes.size() - 1)]; };
+
+    Repainter repainter;
+    DrawList list;
+    int partFrames = 0;
+    constexpr int Frames = 60;
+    for (int frame = 0; frame < Frames; ++frame) {
+        switch (any(5)) {
+            case 0:
+                someShape().at += glm::vec2(between(-9, 9), between(-9, 9));
+                break;
+            case 1:
+                someShape().color.a /= 2;
+                break;
+            case 2:
+                std::swap(someShape(), someShape());
+                break;
+            case 3:
+                someShape().shown ^= true;
+                break;
+            default:
+                std::ranges::rotate(texels, texels.begin() + 1);
+                texture->Update({0, 0, 2, 2}, texels.data(), 2 * sizeof(Rgba));
+        }
+
+        list.Clear();
+        for (const Shape& shape : shapes) Add(list, shape, texture.get());
+        renderer.vertices = 0;
+        repainter.Draw(list, renderer);
+        const size_t repainted = renderer.vertices;
+        const Platform::Bitmap picture = renderer.ReadPixels();
+
+        renderer.BeginFrame();
+        renderer.vertices = 0;
+        ClearAll(renderer);
+        list.Submit(renderer);
+        if (frame > 0 && repainted < renderer.vertices) ++partFrames;
+        EXPECT_LE(Differences(picture, renderer.ReadPixels()), GetParam().mostDifferences) << "in frame " << frame;
+        renderer.Present();
+    }
+    EXPECT_GT(partFrames, Frames / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(InTheBackBufferOrATexture, Repaint,
+                         testing::Values(Case{false, 0, 0}, Case{true, 0, 0}, Case{false, 0.4F, 4}));
+
+}  // namespace
+}  // namespace Engine
