@@ -90,8 +90,8 @@ struct Case {
 
 class Repaint : public Testing::PlatformTest, public testing::WithParamInterface<Case> {};
 
-// Shapes move, fade, swap places, hide and show, and their texture changes: after each frame the picture is the one that
-// drawing the whole list gives, while most frames draw less than that.
+// Shapes move, fade, swap places, hide and show, and their texture changes: after each frame the picture is the one
+// that drawing the whole list gives, while most frames draw less than that.
 TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
     Platform::Window window(WindowSize);
     auto& sdl = static_cast<Platform::SdlRenderer&>(window.GetRenderer());

@@ -111,7 +111,8 @@ void DrawList::EndRun() {
 std::uint64_t DrawList::PrintOfRun() const {
     const std::uint64_t texture = _texture != nullptr ? _texture->Version() : 0;
     std::uint64_t print = Mix(texture ^ (static_cast<std::uint64_t>(_blend) << 56U));
-    print = Fold(print, std::as_bytes(std::span(_vertices).subspan(_run.firstVertex, _run.endVertex - _run.firstVertex)));
+    print =
+        Fold(print, std::as_bytes(std::span(_vertices).subspan(_run.firstVertex, _run.endVertex - _run.firstVertex)));
     return Fold(print, std::as_bytes(std::span(_indices).subspan(_run.firstIndex, _run.endIndex - _run.firstIndex)));
 }
 
@@ -167,11 +168,12 @@ public:
     ClippedTriangle(const Platform::Vertex& a, const Platform::Vertex& b, const Platform::Vertex& c)
         : _corners{a, b, c}, _count(3) {}
 
-    std::span<const Platform::Vertex> Within(const DrawList::Box& region) {
-        Cut(0, region.left, 1);
-        Cut(0, region.right, -1);
-        Cut(1, region.top, 1);
-        Cut(1, region.bottom, -1);
+    /// `box` bounds the triangle.
+    std::span<const Platform::Vertex> Within(const DrawList::Box& region, const DrawList::Box& box) {
+        if (box.left < region.left) Cut(0, region.left, 1);
+        if (box.right > region.right) Cut(0, region.right, -1);
+        if (box.top < region.top) Cut(1, region.top, 1);
+        if (box.bottom > region.bottom) Cut(1, region.bottom, -1);
         return std::span(_corners).first(_count);
     }
 
@@ -232,10 +234,9 @@ void DrawList::AddClipped(const Run& run, const Box& region) {
         const Platform::Vertex& a = corners[_indices[i]];
         const Platform::Vertex& b = corners[_indices[i + 1]];
         const Platform::Vertex& c = corners[_indices[i + 2]];
-        const Box box{std::min({a.position.x, b.position.x, c.position.x}),
-                      std::min({a.position.y, b.position.y, c.position.y}),
-                      std::max({a.position.x, b.position.x, c.position.x}),
-                      std::max({a.position.y, b.position.y, c.position.y})};
+        const Box box{
+            std::min({a.position.x, b.position.x, c.position.x}), std::min({a.position.y, b.position.y, c.position.y}),
+            std::max({a.position.x, b.position.x, c.position.x}), std::max({a.position.y, b.position.y, c.position.y})};
         if (!box.Overlaps(region)) continue;
         const int base = static_cast<int>(_callVertices.size());
         if (Holds(region, box)) {
@@ -244,7 +245,7 @@ void DrawList::AddClipped(const Run& run, const Box& region) {
             continue;
         }
         ClippedTriangle triangle(a, b, c);
-        const std::span<const Platform::Vertex> fan = triangle.Within(region);
+        const std::span<const Platform::Vertex> fan = triangle.Within(region, box);
         if (fan.size() < 3) continue;
         _callVertices.insert(_callVertices.end(), fan.begin(), fan.end());
         for (int corner = 2; corner < static_cast<int>(fan.size()); ++corner) {

@@ -30,7 +30,8 @@ public:
         size_t firstIndex = 0;
         size_t endIndex = 0;
         Box box = Box::Empty();
-        /// Equal for runs that draw the same pixels: it covers the shapes, their texture and its content, and the blend.
+        /// Equal for runs that draw the same pixels: it covers the shapes, their texture and its content, and the
+        /// blend.
         std::uint64_t print = 0;
         int previous = NoRun;  ///< In its batch, as is the next.
         int next = NoRun;
@@ -61,7 +62,6 @@ public:
     void Submit(Platform::Renderer& renderer, const Repaint* repaint = nullptr);
 
 private:
-
     /// One draw call: a chain of runs.
     struct Batch {
         const Platform::Texture* texture = nullptr;
