@@ -165,8 +165,11 @@ namespace {
 /// between. Each edge of the region adds one corner at most.
 class ClippedTriangle {
 public:
-    ClippedTriangle(const Platform::Vertex& a, const Platform::Vertex& b, const Platform::Vertex& c)
-        : _corners{a, b, c}, _count(3) {}
+    ClippedTriangle(const Platform::Vertex& a, const Platform::Vertex& b, const Platform::Vertex& c) {
+        _corners[0][0] = a;
+        _corners[0][1] = b;
+        _corners[0][2] = c;
+    }
 
     /// `box` bounds the triangle.
     std::span<const Platform::Vertex> Within(const DrawList::Box& region, const DrawList::Box& box) {
@@ -174,7 +177,7 @@ public:
         if (box.right > region.right) Cut(0, region.right, -1);
         if (box.top < region.top) Cut(1, region.top, 1);
         if (box.bottom > region.bottom) Cut(1, region.bottom, -1);
-        return std::span(_corners).first(_count);
+        return std::span(_corners[_current]).first(_count);
     }
 
 private:
@@ -183,19 +186,23 @@ private:
     }
 
     static Platform::Vertex Between(const Platform::Vertex& from, const Platform::Vertex& to, float share) {
-        return {from.position + (to.position - from.position) * share,
-                {Between(from.color.r, to.color.r, share), Between(from.color.g, to.color.g, share),
-                 Between(from.color.b, to.color.b, share), Between(from.color.a, to.color.a, share)},
-                from.uv + (to.uv - from.uv) * share};
+        Platform::Vertex between{from.position + (to.position - from.position) * share, from.color,
+                                 from.uv + (to.uv - from.uv) * share};
+        if (from.color != to.color) {
+            between.color = {Between(from.color.r, to.color.r, share), Between(from.color.g, to.color.g, share),
+                             Between(from.color.b, to.color.b, share), Between(from.color.a, to.color.a, share)};
+        }
+        return between;
     }
 
     /// Keeps the part where the coordinate on `axis` is at or beyond `limit`, on the side that `side` points to.
     void Cut(int axis, float limit, float side) {
-        std::array<Platform::Vertex, 7> kept{};
+        const std::array<Platform::Vertex, 7>& corners = _corners[_current];
+        std::array<Platform::Vertex, 7>& kept = _corners[1 - _current];
         size_t count = 0;
         for (size_t i = 0; i < _count; ++i) {
-            const Platform::Vertex& from = _corners[i];
-            const Platform::Vertex& to = _corners[(i + 1) % _count];
+            const Platform::Vertex& from = corners[i];
+            const Platform::Vertex& to = corners[i + 1 < _count ? i + 1 : 0];
             const float fromDepth = (from.position[axis] - limit) * side;
             const float toDepth = (to.position[axis] - limit) * side;
             if (fromDepth >= 0) kept[count++] = from;
@@ -207,12 +214,13 @@ private:
                 kept[count++] = Between(to, from, toDepth / (toDepth - fromDepth));
             }
         }
-        _corners = kept;
+        _current = 1 - _current;
         _count = count;
     }
 
-    std::array<Platform::Vertex, 7> _corners;
-    size_t _count;
+    std::array<std::array<Platform::Vertex, 7>, 2> _corners;
+    int _current = 0;
+    size_t _count = 3;
 };
 
 bool Holds(const DrawList::Box& outer, const DrawList::Box& inner) {
