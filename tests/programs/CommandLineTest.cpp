@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -51,6 +52,30 @@ TEST(CommandLineTest, PlaytestAnswersEveryLineAndGoesOnAfterABadOne) {
     ASSERT_THAT(outcomes, testing::ElementsAre(true, false, false, false, true, true, true));
     EXPECT_EQ(answers.back()["frames"], 31);
     EXPECT_EQ(answers.back()["errors"], 0);
+}
+
+/// Width and height, from the header of a PNG file.
+std::pair<int, int> SizeOfPicture(const std::string& file) {
+    std::ifstream png(file, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto at = [&](int offset) {
+        return header[offset] << 24 | header[offset + 1] << 16 | header[offset + 2] << 8 | header[offset + 3];
+    };
+    return {at(16), at(20)};
+}
+
+TEST(CommandLineTest, PlaytestShowsTheGameOnAScreenOfTheSizeAskedFor) {
+    const Platform::TemporaryFolder folder;
+    Process wide({Process::Built("playtest"), "--size", "900x960"}, "shot " + folder / "wide.png");
+    ASSERT_EQ(wide.Finish(), 0) << wide.Errors();
+    EXPECT_EQ(SizeOfPicture(folder / "wide.png"), std::pair(900, 960));
+
+    for (const char* size : {"900", "0x960", "900x", "wide"}) {
+        Process refused({Process::Built("playtest"), "--size", size});
+        EXPECT_EQ(refused.Finish(), 1) << size;
+        EXPECT_THAT(refused.Errors(), HasSubstr("--size takes a width and a height")) << size;
+    }
 }
 
 TEST(CommandLineTest, OneSeedGivesOneRun) {
