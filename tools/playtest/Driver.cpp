@@ -36,7 +36,8 @@ Driver::Driver(Options options)
       }),
       _dataFolder(_options.dataFolder.empty() ? _temporaryFolder.emplace().Path() : _options.dataFolder),
       _clock(_options.start),
-      _renderer(_options.screenSize),
+      _recorder(_options.screenSize),
+      _renderer(_options.renderer != nullptr ? *_options.renderer : _recorder),
       _seeds(_options.seed) {
     if (_options.prepareDataFolder) _options.prepareDataFolder(DataPath());
     Boot();
@@ -63,7 +64,8 @@ void Driver::RunFrame() {
     _application->Step();
     if (_options.drawsEveryFrame) {
         _application->Draw();
-        _stats.drawCalls += _renderer.DrawCalls().size();
+        _renderer.Present();
+        _stats.drawCalls += _recorder.DrawCalls().size();
     }
     const double milliseconds = std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
 

@@ -30,6 +30,9 @@ struct Options {
 
     /// Without this a frame is drawn only for a picture, which is quicker but leaves drawing out of the statistics.
     bool drawsEveryFrame = false;
+    /// Where to draw, if not on a renderer that records each frame and keeps no picture. It must outlive the driver,
+    /// and its size is the screen's.
+    Platform::Renderer* renderer = nullptr;
 
     /// The number of allocations so far, where the program counts them.
     std::uint64_t (*countAllocations)() = [] { return std::uint64_t{0}; };
@@ -104,7 +107,8 @@ private:
     std::optional<Platform::TemporaryFolder> _temporaryFolder;
     Platform::DataFolder _dataFolder;
     Platform::ManualClock _clock;
-    Platform::HeadlessRenderer _renderer;
+    Platform::HeadlessRenderer _recorder;
+    Platform::Renderer& _renderer;
     Platform::Random _seeds;
     std::optional<App::Application> _application;
 };
