@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <tuple>
@@ -24,18 +25,24 @@ std::uint64_t Mix(std::uint64_t value) {
     return value;
 }
 
+/// A word at a time, in two chains that the processor works on side by side.
 std::uint64_t Fold(std::uint64_t print, std::span<const std::byte> bytes) {
     constexpr std::uint64_t Odd = 0x9e3779b97f4a7c15ULL;
+    constexpr std::uint64_t OtherOdd = 0xc2b2ae3d27d4eb4fULL;
+    std::uint64_t first = print;
+    std::uint64_t second = ~print;
     size_t at = 0;
-    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        print = (print ^ word) * Odd;
-        print ^= print >> 29;
+    for (; at + 2 * sizeof(std::uint64_t) <= bytes.size(); at += 2 * sizeof(std::uint64_t)) {
+        std::uint64_t one = 0;
+        std::uint64_t other = 0;
+        std::memcpy(&one, bytes.data() + at, sizeof one);
+        std::memcpy(&other, bytes.data() + at + sizeof one, sizeof other);
+        first = std::rotl((first ^ one) * Odd, 29);
+        second = std::rotl((second ^ other) * OtherOdd, 31);
     }
-    std::uint64_t rest = 0;
-    std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
-    return Mix(print ^ rest ^ bytes.size());
+    std::uint64_t rest[2] = {};
+    std::memcpy(rest, bytes.data() + at, bytes.size() - at);
+    return Mix(Mix(first ^ rest[0] ^ bytes.size()) ^ second ^ rest[1]);
 }
 
 }  // namespace
@@ -90,6 +97,9 @@ void DrawList::Add(const Platform::Texture* texture, Platform::Blend blend, std:
         _vertices.push_back(corner);
         _run.box.Grow({corner.position.x, corner.position.y, corner.position.x, corner.position.y});
     }
+    // The corners of each shape tell how the run's vertices make triangles.
+    constexpr std::uint64_t ShapesApart = 31;
+    _run.print = _run.print * ShapesApart + static_cast<std::uint64_t>(count);
 }
 
 void DrawList::EndRun() {
@@ -110,10 +120,9 @@ void DrawList::EndRun() {
 
 std::uint64_t DrawList::PrintOfRun() const {
     const std::uint64_t texture = _texture != nullptr ? _texture->Version() : 0;
-    std::uint64_t print = Mix(texture ^ (static_cast<std::uint64_t>(_blend) << 56U));
-    print =
-        Fold(print, std::as_bytes(std::span(_vertices).subspan(_run.firstVertex, _run.endVertex - _run.firstVertex)));
-    return Fold(print, std::as_bytes(std::span(_indices).subspan(_run.firstIndex, _run.endIndex - _run.firstIndex)));
+    const std::uint64_t print = Mix(texture ^ (static_cast<std::uint64_t>(_blend) << 56U) ^ Mix(_run.print));
+    return Fold(print,
+                std::as_bytes(std::span(_vertices).subspan(_run.firstVertex, _run.endVertex - _run.firstVertex)));
 }
 
 /// The run goes as far back as it can, which leaves the most room for what will lie on top of it.

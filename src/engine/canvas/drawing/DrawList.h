@@ -31,7 +31,7 @@ public:
         size_t endIndex = 0;
         Box box = Box::Empty();
         /// Equal for runs that draw the same pixels: it covers the shapes, their texture and its content, and the
-        /// blend.
+        /// blend. Until the run ends, it counts the corners of its shapes.
         std::uint64_t print = 0;
         int previous = NoRun;  ///< In its batch, as is the next.
         int next = NoRun;
