@@ -1,7 +1,3 @@
-# Gives a target something to compile when its folder has no source.
-set(ORLAMUND_EMPTY_SOURCE "${PROJECT_BINARY_DIR}/generated/Empty.cpp")
-file(CONFIGURE OUTPUT "${ORLAMUND_EMPTY_SOURCE}" CONTENT "")
-
 # Only other people's headers are precompiled: one of ours would make every edit to it a full rebuild. The JSON
 # library is left out, because every source would instantiate its templates (1.5 s each).
 set(ORLAMUND_PRECOMPILED_HEADERS
@@ -11,9 +7,12 @@ set(ORLAMUND_PRECOMPILED_HEADERS
 add_compile_definitions(_REENTRANT) # SDL defines it, and a precompiled header has to agree with its users.
 
 # orlamund_precompiled(<name> <header>...) makes a target whose precompiled header the others reuse. No two builds of one
-# are the same bytes, so ccache is given the list of headers to hash in its place.
+# are the same bytes, so ccache is given the list of headers to hash in its place. CMake makes no precompiled header for
+# a target without a source, so it is given an empty one.
 function(orlamund_precompiled name)
-    add_library(${name} OBJECT "${ORLAMUND_EMPTY_SOURCE}")
+    set(empty "${PROJECT_BINARY_DIR}/generated/${name}.cpp")
+    file(CONFIGURE OUTPUT "${empty}" CONTENT "")
+    add_library(${name} OBJECT "${empty}")
     target_link_libraries(${name} PRIVATE fmt::fmt)
     target_precompile_headers(${name} PRIVATE ${ARGN})
     file(CONFIGURE OUTPUT "CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum" CONTENT "${ARGN} ${fmt_VERSION} ${glm_VERSION}")
@@ -36,7 +35,7 @@ endfunction()
 # orlamund_library(<name> <source>...) makes a library that is always linked whole: components register themselves
 # from static objects that nothing else refers to.
 function(orlamund_library name)
-    add_library(${name} OBJECT ${ARGN} "${ORLAMUND_EMPTY_SOURCE}")
+    add_library(${name} OBJECT ${ARGN})
     target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
     target_include_directories(${name} PUBLIC src)
     target_precompile_headers(${name} REUSE_FROM precompiled)
