@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Runs clang-tidy over src/ and tools/, or over the .cpp files given, and fails if it finds anything.
-# A file takes about ten seconds of one core, which is why test.sh leaves this out.
+# Runs clang-tidy over src/ and tools/, or over the .cpp files given, and fails if it finds anything. A file takes about
+# five seconds of one core; JOBS sets how many run at once.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
 tools/install-packages.sh clang-tidy-19
+clang-tidy-19 --verify-config >/dev/null # A misspelt check would otherwise be passed over in silence.
 
 # Only for its list of compile commands: clang cannot read the precompiled headers of g++.
 cmake -S . -B build/tidy -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 
 files=("$@")
 ((${#files[@]} > 0)) || mapfile -t files < <(find src tools -name '*.cpp')
-printf '%s\0' "${files[@]}" |
-    xargs -0 -P "$(nproc)" -n 1 clang-tidy-19 -p build/tidy --quiet --extra-arg=-fno-caret-diagnostics
+printf '%s\0' "${files[@]}" | xargs -0 -P "${JOBS:-$(nproc)}" -n 1 clang-tidy-19 -p build/tidy --quiet

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "engine/canvas/drawing/CanvasRenderer.h"
 #include "engine/canvas/input/EventSystem.h"
 #include "engine/core/Guarded.h"

@@ -1,5 +1,7 @@
 #include "pacing/Deal.h"
 
+#include <span>
+
 #include "economy/BusinessService.h"
 #include "economy/Progress.h"
 #include "economy/business/Breakpoint.h"

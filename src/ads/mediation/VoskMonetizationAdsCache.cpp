@@ -1,6 +1,7 @@
 #include "ads/mediation/VoskMonetizationAdsCache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 

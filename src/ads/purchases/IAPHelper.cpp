@@ -87,6 +87,7 @@ void IAPHelper::InitializeIap(const std::vector<IapItem>& items, InitializationR
     _initializationHandler = std::move(handler);
 
     std::vector<Store::ProductDefinition> products;
+    products.reserve(items.size());
     for (const IapItem& item : items) products.push_back({item.ProductId, item.ProductType});
 
     const auto calling = [this](auto method) { return Engine::WhileAlive(*this, std::bind_front(method, this)); };

@@ -66,13 +66,19 @@ struct CashExpressConsumable {
 
 /// What the store sells and which offers appear. Whatever the backend leaves out is off.
 struct VoskBonusConfig {
+    // The nested records provide their constructors: clang holds an implicit one unusable until VoskBonusConfig is
+    // complete, and so finds no way to fill a std::optional of them.
     struct EffectRequirementConfig {
+        EffectRequirementConfig() {}
+
         int level = 0;
 
         void Describe(Engine::Fields& fields);
     };
 
     struct LikeBonusConfig {
+        LikeBonusConfig() {}
+
         bool enable = false;
         int reward = 0;
         std::optional<EffectRequirementConfig> effect_requirement;

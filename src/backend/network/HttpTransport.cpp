@@ -1,5 +1,7 @@
 #include "backend/network/HttpTransport.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/core/Guarded.h"

@@ -48,7 +48,7 @@ void VideoPicture::DecodeTowards(int frame) {
     const int width = _animation->Size().x;
     for (int i = 0; i < MaxFramesPerDraw && _animation->DecodedFrame() < frame; ++i) {
         const Platform::PixelRect changed = _animation->DecodeNext();
-        const Platform::Rgba* corner = _animation->Pixels() + changed.y * width + changed.x;
+        const Platform::Rgba* corner = _animation->Pixels() + std::ptrdiff_t{changed.y} * width + changed.x;
         _texture->Update(changed, corner, width * static_cast<int>(sizeof(Platform::Rgba)));
     }
 }

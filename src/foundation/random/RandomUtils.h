@@ -70,6 +70,7 @@ std::vector<T> GetRandomList(std::vector<T> items, int count) {
     std::ranges::stable_sort(keyed, std::greater(), &Keyed::first);
 
     std::vector<T> chosen;
+    chosen.reserve(count);
     for (int place = 0; place < count; ++place) chosen.push_back(std::move(keyed[place].second));
     return chosen;
 }

@@ -46,7 +46,10 @@ struct GsonObject {
             Edit() = std::move(value);
             return *this;
         }
-        Property& operator=(const Property& other) { return *this = other(); }
+        Property& operator=(const Property& other) {
+            Edit() = other._value;
+            return *this;
+        }
 
         /// A count stops at the limits of its type and does not wrap.
         Property& operator+=(T amount) requires std::is_arithmetic_v<T> { return *this = Sum(_value, amount, 1); }

@@ -235,6 +235,7 @@ void GameManager::RecordLaunch() {
 void GameManager::InitializeIap() {
     const auto& config = VoskClient::VoskConfigCache::Instance().RemoteConfig().iap_config;
     std::vector<IAPHelper::IapItem> items;
+    items.reserve(config.consumable_product_id_list.size());
     for (const std::string& id : config.consumable_product_id_list) items.push_back({.ProductId = id});
     IAPHelper::Instance().InitializeIap(items);
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include <fmt/core.h>
+
 namespace Platform {
 namespace {
 
 /// Far more than any answer that the game expects, and far less than would exhaust a phone.
-constexpr std::size_t MaxBodySize = 16 * 1024 * 1024;
+constexpr std::size_t MaxBodySize = std::size_t{16} * 1024 * 1024;
 
 bool IsLoopback(std::string_view url) {
     const std::string_view address = url.substr(std::min(url.find("://"), url.size()));
@@ -44,7 +46,7 @@ bool Transfer::Configure(const HttpRequest& request, const HttpLimits& limits) {
 
     _headers.reset(curl_slist_append(nullptr, "Expect:"));  // Spares a large body a round trip.
     for (const auto& [name, value] : request.headers) {
-        const std::string line = name + ": " + value;
+        const std::string line = fmt::format("{}: {}", name, value);
         if (HasControlCharacter(line)) return false;
         curl_slist_append(_headers.get(), line.c_str());
     }

@@ -13,7 +13,7 @@
 namespace Platform::Files {
 namespace {
 
-constexpr std::size_t ReadChunkSize = 16 * 1024;
+constexpr std::size_t ReadChunkSize = std::size_t{16} * 1024;
 
 void Announce(Step step, const std::string& path) {
     if (const Monitor* monitor = TryUse<Monitor>()) monitor->beforeStep(step, path);

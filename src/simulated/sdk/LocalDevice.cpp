@@ -1,5 +1,7 @@
 #include "simulated/sdk/LocalDevice.h"
 
+#include <utility>
+
 #include "engine/core/Guarded.h"
 #include "platform/time/Clock.h"
 #include "simulated/sdk/InstallId.h"

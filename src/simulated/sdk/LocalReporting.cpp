@@ -1,5 +1,7 @@
 #include "simulated/sdk/LocalReporting.h"
 
+#include <utility>
+
 #include "engine/core/Guarded.h"
 #include "platform/Log.h"
 #include "platform/storage/Preferences.h"

@@ -24,7 +24,7 @@ constexpr std::chrono::microseconds FrameTime{16667};
 
 SDL_Texture* CreateTexture(SDL_Renderer* renderer) {
     constexpr Uint32 HalfTransparentGrey = 0x80404040;
-    std::vector<Uint32> pixels(TextureSize * TextureSize);
+    std::vector<Uint32> pixels(std::size_t{TextureSize} * TextureSize);
     std::iota(pixels.begin(), pixels.end(), HalfTransparentGrey);
 
     SDL_Texture* texture =

@@ -29,7 +29,7 @@ void Play(Playtest::Options options) {
     Playtest::Driver driver(std::move(options));
     for (std::string line; std::cout && std::getline(std::cin, line);) {
         const bool isBlank = line.find_first_not_of(" \t\r") == std::string::npos;
-        if (!isBlank) std::cout << Playtest::Execute(driver, line) << std::endl;
+        if (!isBlank) std::cout << Playtest::Execute(driver, line) << '\n' << std::flush;
     }
 }
 

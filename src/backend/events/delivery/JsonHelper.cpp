@@ -5,10 +5,14 @@
 namespace KorbEventSystem::JsonHelper {
 namespace {
 
+bool IsEmptyText(const Engine::JsonValue& value) {
+    return value.is_string() && value.get_ref<const std::string&>().empty();
+}
+
 void Trim(Engine::JsonValue& json) {
     if (!json.is_structured()) return;
     for (auto member = json.begin(); member != json.end();) {
-        if (json.is_object() && *member == "" && std::next(member) != json.end()) {
+        if (json.is_object() && IsEmptyText(*member) && std::next(member) != json.end()) {
             member = json.erase(member);
         } else {
             Trim(*member++);

@@ -73,7 +73,7 @@ float TextureV(const Rect& uv, float share) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5F);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 Color MaterialTint(const Material& material) {

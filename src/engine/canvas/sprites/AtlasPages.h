@@ -23,11 +23,11 @@ public:
 
     /// Good until the end of the next frame.
     TextureRegion RegionOf(const SpriteEntry& sprite);
-    const Platform::Bitmap& PixelsOf(size_t page);
+    const Platform::Bitmap& PixelsOf(size_t index);
 
-    void Preload(size_t page);
-    bool IsPreloading(size_t page) const;
-    bool IsLoaded(size_t page) const;
+    void Preload(size_t index);
+    bool IsPreloading(size_t index) const;
+    bool IsLoaded(size_t index) const;
 
 private:
     struct Page;

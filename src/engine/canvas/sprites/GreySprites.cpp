@@ -1,6 +1,7 @@
 #include "engine/canvas/sprites/GreySprites.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/common.hpp>
 
@@ -21,7 +22,8 @@ Platform::Bitmap GreyCopy(const Platform::Bitmap& page, const Platform::PixelRec
         for (int x = -Margin; x < area.width + Margin; ++x) {
             const Platform::Rgba pixel =
                 page.At(area.x + std::clamp(x, 0, area.width - 1), area.y + std::clamp(y, 0, area.height - 1));
-            const auto grey = static_cast<std::uint8_t>(GreySprites::Brightness(pixel.r, pixel.g, pixel.b) + 0.5F);
+            const auto grey =
+                static_cast<std::uint8_t>(std::lround(GreySprites::Brightness(pixel.r, pixel.g, pixel.b)));
             copy.pixels.push_back({grey, grey, grey, pixel.a});
         }
     }
