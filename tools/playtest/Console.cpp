@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/numbers/NumberParsing.h"
 #include "playtest/Driver.h"
 #include "playtest/GameState.h"
 #include "playtest/ScenePaths.h"
@@ -16,17 +17,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using Platform::TimeSpan;
+using Velmora::Trimmed;
 
 constexpr std::string_view Blanks = " \t\r";
 constexpr double LongestAbsenceSeconds = 100.0 * 365 * 24 * 60 * 60;
 constexpr double LongestWaitSeconds = 7 * 24 * 60 * 60;
 constexpr double LongestDrag = 100'000;
 constexpr int MostMonkeyActions = 10'000'000;
-
-std::string_view Trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(Blanks) + 1);
-}
 
 /// What follows a verb. Numbers are taken from the end, because a path may hold spaces.
 class Arguments {

@@ -10,9 +10,7 @@ namespace {
 
 template <typename Number>
 std::optional<Number> Parse(std::string_view text) {
-    constexpr std::string_view WhiteSpace = " \t\r\n\v\f";
-    text.remove_prefix(std::min(text.find_first_not_of(WhiteSpace), text.size()));
-    text = text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
+    text = Trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
     Number value{};
@@ -39,6 +37,12 @@ std::optional<double> ParseDouble(std::string_view text) {
 
     const std::optional<double> value = Parse<double>(ungrouped.append(rest));
     return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view WhiteSpace = " \t\r\n\v\f";
+    text.remove_prefix(std::min(text.find_first_not_of(WhiteSpace), text.size()));
+    return text.substr(0, text.find_last_not_of(WhiteSpace) + 1);
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {

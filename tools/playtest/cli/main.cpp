@@ -28,8 +28,7 @@ glm::ivec2 ParseSize(const std::string& text) {
 void Play(Playtest::Options options) {
     Playtest::Driver driver(std::move(options));
     for (std::string line; std::cout && std::getline(std::cin, line);) {
-        const bool isBlank = line.find_first_not_of(" \t\r") == std::string::npos;
-        if (!isBlank) std::cout << Playtest::Execute(driver, line) << '\n' << std::flush;
+        if (!Velmora::Trimmed(line).empty()) std::cout << Playtest::Execute(driver, line) << '\n' << std::flush;
     }
 }
 
