@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "ads/AdsMediationService.h"
 #include "economy/BusinessService.h"
 #include "economy/goals/DailyGoalStrategy.h"
 #include "economy/goals/GoalService.h"
@@ -9,6 +8,7 @@
 #include "foundation/tables/DataManager.h"
 #include "simulated/sdk/SdkJournal.h"
 #include "support/game/Game.h"
+#include "support/game/Moves.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/loot/LootHudManager.h"
 #include "ui/loot/LootType.h"
@@ -50,13 +50,8 @@ int DiamondsOfDay(int day) {
 
 /// With an impatient second tap.
 void StartVideo(Game& game, std::string_view button) {
-    game.WaitUntil("a video", [] { return AdsMediationService::Instance().CanShowVideoAd("Test"); });
+    AwaitVideo(game);
     game.DoubleTap(button);
-}
-
-void FinishVideo(Game& game) {
-    game.WaitUntil("the video's end", [] { return !AdsMediationService::Instance().IsShowingAd(); });
-    game.Step();
 }
 
 TEST_F(Play, TodaysCheckInPaysOnceIntoACopyOfTheDiamondBar) {
