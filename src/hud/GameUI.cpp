@@ -13,8 +13,8 @@
 #include "ui/dialog/UIManager.h"
 #include "ui/loot/CurrencyOffsetService.h"
 #include "ui/loot/LootOffsetService.h"
-#include "ui/settings/AudioSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/sound/AudioSetting.h"
 
 namespace Velmora {
 namespace {

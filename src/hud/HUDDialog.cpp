@@ -20,8 +20,8 @@
 #include "hud/side/TemporarySideButton.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/services/GildViewService.h"
-#include "ui/settings/PrefabSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/PrefabSetting.h"
 
 namespace Velmora {
 namespace {

@@ -2,7 +2,7 @@
 #include "economy/business/Business.h"
 #include "guide/GuideTest.h"
 #include "playtest/ScenePaths.h"
-#include "ui/settings/UILocalizationSettings.h"
+#include "ui/settings/text/UILocalizationSettings.h"
 
 namespace Testing {
 namespace {

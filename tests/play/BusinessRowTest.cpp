@@ -9,8 +9,8 @@
 #include "support/game/Game.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/services/GildViewService.h"
-#include "ui/settings/PrefabSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/PrefabSetting.h"
 #include "ui/video/VideoManager.h"
 
 namespace Testing {

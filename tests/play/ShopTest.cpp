@@ -12,7 +12,7 @@
 #include "ui/dialog/UIManager.h"
 #include "ui/loot/CurrencyOffsetService.h"
 #include "ui/loot/LootOffsetService.h"
-#include "ui/settings/RewardViewSetting.h"
+#include "ui/settings/rewards/RewardViewSetting.h"
 
 namespace Testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "ui/dialog/DialogBase.h"
 #include "ui/dialog/UIResourceDefine.h"
 #include "ui/settings/UIConfigService.h"
-#include "ui/settings/UILocalizationSettings.h"
+#include "ui/settings/text/UILocalizationSettings.h"
 
 namespace Testing {
 namespace {

@@ -4,8 +4,8 @@
 #include "support/game/SaveWith.h"
 #include "ui/audio/AudioKit.h"
 #include "ui/audio/AudioService.h"
-#include "ui/settings/AudioSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/sound/AudioSetting.h"
 #include "ui/video/VideoManager.h"
 #include "ui/video/VideoPlayerCtrlComponent.h"
 

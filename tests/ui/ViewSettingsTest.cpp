@@ -2,14 +2,14 @@
 #include "foundation/tables/DataManager.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/Game.h"
-#include "ui/settings/BusinessViewSetting.h"
-#include "ui/settings/CheckInViewSetting.h"
-#include "ui/settings/ManagerViewSetting.h"
-#include "ui/settings/RewardViewSetting.h"
-#include "ui/settings/ShopSetting.h"
-#include "ui/settings/TaskViewSetting.h"
-#include "ui/settings/UIColorSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/businesses/BusinessViewSetting.h"
+#include "ui/settings/businesses/ManagerViewSetting.h"
+#include "ui/settings/look/UIColorSetting.h"
+#include "ui/settings/rewards/CheckInViewSetting.h"
+#include "ui/settings/rewards/RewardViewSetting.h"
+#include "ui/settings/rewards/ShopSetting.h"
+#include "ui/settings/tasks/TaskViewSetting.h"
 
 namespace Testing {
 namespace {

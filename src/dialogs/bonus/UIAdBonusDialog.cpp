@@ -8,9 +8,9 @@
 #include "engine/text/Text.h"
 #include "foundation/numbers/NumberText.h"
 #include "ui/buttons/UIButtonPro.h"
-#include "ui/settings/CommonSpriteSetting.h"
 #include "ui/settings/UIConfigService.h"
-#include "ui/settings/UILocalizationSettings.h"
+#include "ui/settings/look/CommonSpriteSetting.h"
+#include "ui/settings/text/UILocalizationSettings.h"
 
 namespace Velmora {
 namespace {

@@ -12,9 +12,9 @@
 #include "foundation/numbers/Rounding.h"
 #include "guide/GuideService.h"
 #include "ui/buttons/UIButtonPro.h"
-#include "ui/settings/CommonSpriteSetting.h"
 #include "ui/settings/UIConfigService.h"
-#include "ui/settings/UILocalizationSettings.h"
+#include "ui/settings/look/CommonSpriteSetting.h"
+#include "ui/settings/text/UILocalizationSettings.h"
 
 namespace Velmora {
 namespace {

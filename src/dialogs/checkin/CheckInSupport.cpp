@@ -5,7 +5,7 @@
 #include "backend/tracking/KorbEventTrackHelper.h"
 #include "economy/BusinessService.h"
 #include "ui/dialog/UIManager.h"
-#include "ui/settings/RewardViewSetting.h"
+#include "ui/settings/rewards/RewardViewSetting.h"
 
 namespace Velmora {
 

@@ -7,8 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/numbers/NumberText.h"
 #include "ui/buttons/UIButtonPro.h"
-#include "ui/settings/RewardViewSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/rewards/RewardViewSetting.h"
 
 namespace Velmora {
 namespace {

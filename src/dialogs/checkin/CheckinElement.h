@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "foundation/records/RewardItem.h"
-#include "ui/settings/CheckInViewSetting.h"
+#include "ui/settings/rewards/CheckInViewSetting.h"
 
 namespace Engine {
 class Image;

@@ -17,8 +17,8 @@
 #include "ui/audio/AudioService.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/services/DialogUtils.h"
-#include "ui/settings/AudioSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/sound/AudioSetting.h"
 
 namespace Velmora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/canvas/sprites/Sprite.h"
 #include "ui/dialog/DialogBase.h"
-#include "ui/settings/UILocalizationSettings.h"
+#include "ui/settings/text/UILocalizationSettings.h"
 
 namespace Engine {
 class Image;

@@ -7,9 +7,9 @@
 #include "engine/text/Text.h"
 #include "foundation/numbers/NumberText.h"
 #include "ui/buttons/UIButtonPro.h"
-#include "ui/settings/BusinessViewSetting.h"
-#include "ui/settings/ManagerViewSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/businesses/BusinessViewSetting.h"
+#include "ui/settings/businesses/ManagerViewSetting.h"
 
 namespace Velmora {
 namespace {

@@ -5,8 +5,8 @@
 #include "dialogs/managers/ManagerItemView.h"
 #include "economy/BusinessService.h"
 #include "engine/scene/ComponentTypes.h"
-#include "ui/settings/UIColorSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/UIColorSetting.h"
 
 namespace Velmora {
 namespace {

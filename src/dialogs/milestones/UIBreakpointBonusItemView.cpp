@@ -5,9 +5,9 @@
 #include "engine/text/Text.h"
 #include "foundation/numbers/NumberText.h"
 #include "ui/services/DialogUtils.h"
-#include "ui/settings/BusinessViewSetting.h"
-#include "ui/settings/UIColorSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/businesses/BusinessViewSetting.h"
+#include "ui/settings/look/UIColorSetting.h"
 
 namespace Velmora {
 namespace {

@@ -9,9 +9,9 @@
 #include "ui/dialog/UIManager.h"
 #include "ui/indicators/ProgressBar.h"
 #include "ui/services/DialogUtils.h"
-#include "ui/settings/BusinessViewSetting.h"
-#include "ui/settings/TaskViewSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/businesses/BusinessViewSetting.h"
+#include "ui/settings/tasks/TaskViewSetting.h"
 
 namespace Velmora {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/scene/ComponentTypes.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/dialog/UIManager.h"
-#include "ui/settings/PrefabSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/PrefabSetting.h"
 
 namespace Velmora {
 namespace {

@@ -7,8 +7,8 @@
 #include "foundation/numbers/NumberText.h"
 #include "ui/audio/AudioService.h"
 #include "ui/dialog/UIManager.h"
-#include "ui/settings/AudioSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/sound/AudioSetting.h"
 
 namespace Velmora {
 namespace {

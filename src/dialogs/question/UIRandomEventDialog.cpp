@@ -13,7 +13,7 @@
 #include "foundation/numbers/NumberText.h"
 #include "platform/Random.h"
 #include "ui/buttons/UIButtonPro.h"
-#include "ui/settings/RewardViewSetting.h"
+#include "ui/settings/rewards/RewardViewSetting.h"
 
 namespace Velmora {
 namespace {

@@ -3,8 +3,8 @@
 #include "ui/audio/AudioService.h"
 #include "ui/loot/CurrencyOffsetService.h"
 #include "ui/loot/LootUtils.h"
-#include "ui/settings/AudioSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/sound/AudioSetting.h"
 
 namespace Velmora {
 

@@ -7,8 +7,8 @@
 #include "platform/AppInfo.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/indicators/Switcher.h"
-#include "ui/settings/CommonSpriteSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/CommonSpriteSetting.h"
 
 namespace Velmora {
 namespace {

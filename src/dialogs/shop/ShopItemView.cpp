@@ -9,9 +9,9 @@
 #include "engine/text/Text.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/dialog/UIManager.h"
-#include "ui/settings/PrefabSetting.h"
 #include "ui/settings/UIConfigService.h"
-#include "ui/settings/UILocalizationSettings.h"
+#include "ui/settings/look/PrefabSetting.h"
+#include "ui/settings/text/UILocalizationSettings.h"
 
 namespace Velmora {
 namespace {

@@ -10,8 +10,8 @@
 #include "foundation/numbers/NumberText.h"
 #include "foundation/records/UserData.h"
 #include "ui/audio/AudioService.h"
-#include "ui/settings/AudioSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/sound/AudioSetting.h"
 
 namespace Velmora {
 namespace {

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "backend/config/VoskRemoteConfig.h"
-#include "ui/settings/ShopSetting.h"
+#include "ui/settings/rewards/ShopSetting.h"
 
 namespace Velmora {
 

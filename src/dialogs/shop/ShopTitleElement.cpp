@@ -3,9 +3,9 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/text/Text.h"
 #include "ui/dialog/DialogID.h"
-#include "ui/settings/MaterialSetting.h"
-#include "ui/settings/UIColorSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/MaterialSetting.h"
+#include "ui/settings/look/UIColorSetting.h"
 
 namespace Velmora {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/text/Text.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/dialog/UIManager.h"
-#include "ui/settings/UILocalizationSettings.h"
+#include "ui/settings/text/UILocalizationSettings.h"
 
 namespace Velmora {
 namespace {

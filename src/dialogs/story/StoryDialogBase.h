@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ui/dialog/DialogBase.h"
-#include "ui/settings/StorySettings.h"
+#include "ui/settings/text/StorySettings.h"
 
 namespace Engine {
 class Image;

@@ -3,9 +3,9 @@
 #include "foundation/numbers/NumberText.h"
 #include "ui/audio/AudioService.h"
 #include "ui/services/DialogUtils.h"
-#include "ui/settings/AudioSetting.h"
-#include "ui/settings/TaskViewSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/sound/AudioSetting.h"
+#include "ui/settings/tasks/TaskViewSetting.h"
 
 namespace Velmora::OfferRow {
 namespace {

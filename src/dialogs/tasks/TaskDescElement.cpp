@@ -9,9 +9,9 @@
 #include "foundation/numbers/NumberText.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/indicators/ProgressBar.h"
-#include "ui/settings/RewardViewSetting.h"
-#include "ui/settings/TaskViewSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/rewards/RewardViewSetting.h"
+#include "ui/settings/tasks/TaskViewSetting.h"
 
 namespace Velmora {
 namespace {

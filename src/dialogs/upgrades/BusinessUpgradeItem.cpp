@@ -10,8 +10,8 @@
 #include "engine/text/Text.h"
 #include "foundation/numbers/NumberText.h"
 #include "ui/buttons/UIButtonPro.h"
-#include "ui/settings/BusinessViewSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/businesses/BusinessViewSetting.h"
 
 namespace Velmora {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/scene/ComponentTypes.h"
 #include "foundation/numbers/Rounding.h"
 #include "ui/layout/UI_InfiniteScroll.h"
-#include "ui/settings/UIColorSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/UIColorSetting.h"
 
 namespace Velmora {
 namespace {

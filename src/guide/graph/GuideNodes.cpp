@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ui/settings/UIConfigService.h"
-#include "ui/settings/UILocalizationSettings.h"
+#include "ui/settings/text/UILocalizationSettings.h"
 
 namespace Velmora {
 namespace {

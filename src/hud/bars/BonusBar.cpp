@@ -7,7 +7,7 @@
 #include "engine/text/Text.h"
 #include "foundation/numbers/NumberText.h"
 #include "ui/buttons/UIButtonPro.h"
-#include "ui/settings/UILocalizationSettings.h"
+#include "ui/settings/text/UILocalizationSettings.h"
 
 namespace Velmora {
 namespace {

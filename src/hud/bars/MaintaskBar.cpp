@@ -21,10 +21,10 @@
 #include "ui/geometry/TransformExtensions.h"
 #include "ui/indicators/ProgressBar.h"
 #include "ui/services/DialogUtils.h"
-#include "ui/settings/AudioSetting.h"
-#include "ui/settings/RewardViewSetting.h"
-#include "ui/settings/TaskViewSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/rewards/RewardViewSetting.h"
+#include "ui/settings/sound/AudioSetting.h"
+#include "ui/settings/tasks/TaskViewSetting.h"
 
 namespace Velmora {
 namespace {

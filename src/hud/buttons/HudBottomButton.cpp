@@ -5,9 +5,9 @@
 #include "hud/HUDDialog.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/dialog/UIManager.h"
-#include "ui/settings/MaterialSetting.h"
-#include "ui/settings/UIColorSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/MaterialSetting.h"
+#include "ui/settings/look/UIColorSetting.h"
 
 namespace Velmora {
 

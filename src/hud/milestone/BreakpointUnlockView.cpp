@@ -11,9 +11,9 @@
 #include "ui/audio/AudioService.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/services/DialogUtils.h"
-#include "ui/settings/AudioSetting.h"
-#include "ui/settings/PrefabSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/PrefabSetting.h"
+#include "ui/settings/sound/AudioSetting.h"
 
 namespace Velmora {
 namespace {

@@ -13,8 +13,8 @@
 #include "foundation/tasks/TaskManager.h"
 #include "guide/GuideService.h"
 #include "ui/services/DialogUtils.h"
-#include "ui/settings/BusinessViewSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/businesses/BusinessViewSetting.h"
 
 namespace Velmora {
 namespace {

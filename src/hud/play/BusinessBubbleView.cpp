@@ -10,8 +10,8 @@
 #include "foundation/numbers/NumberText.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/loot/LootUtils.h"
-#include "ui/settings/BusinessBubbleViewSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/businesses/BusinessBubbleViewSetting.h"
 
 namespace Velmora {
 namespace {

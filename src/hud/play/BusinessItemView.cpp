@@ -17,8 +17,8 @@
 #include "ui/indicators/ProgressBar.h"
 #include "ui/services/DialogUtils.h"
 #include "ui/services/GildViewService.h"
-#include "ui/settings/BusinessViewSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/businesses/BusinessViewSetting.h"
 #include "ui/video/VideoPlayerCtrlComponent.h"
 
 namespace Velmora {

@@ -15,12 +15,12 @@
 #include "ui/audio/AudioService.h"
 #include "ui/buttons/UILPressContinuousClickButton.h"
 #include "ui/effects/EffectUtil.h"
-#include "ui/settings/AudioSetting.h"
-#include "ui/settings/CommonSpriteSetting.h"
-#include "ui/settings/MaterialSetting.h"
-#include "ui/settings/PrefabSetting.h"
-#include "ui/settings/UIColorSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/CommonSpriteSetting.h"
+#include "ui/settings/look/MaterialSetting.h"
+#include "ui/settings/look/PrefabSetting.h"
+#include "ui/settings/look/UIColorSetting.h"
+#include "ui/settings/sound/AudioSetting.h"
 
 namespace Velmora {
 namespace {

@@ -12,11 +12,11 @@
 #include "hud/play/BusinessItemView.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/indicators/Switcher.h"
-#include "ui/settings/CommonSpriteSetting.h"
-#include "ui/settings/MaterialSetting.h"
-#include "ui/settings/PrefabSetting.h"
-#include "ui/settings/UIColorSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/CommonSpriteSetting.h"
+#include "ui/settings/look/MaterialSetting.h"
+#include "ui/settings/look/PrefabSetting.h"
+#include "ui/settings/look/UIColorSetting.h"
 
 namespace Velmora {
 namespace {

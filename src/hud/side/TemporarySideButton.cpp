@@ -2,8 +2,8 @@
 
 #include "economy/GameTime.h"
 #include "engine/canvas/Image.h"
-#include "ui/settings/UIColorSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/UIColorSetting.h"
 
 namespace Velmora {
 

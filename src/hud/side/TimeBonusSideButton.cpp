@@ -6,8 +6,8 @@
 #include "engine/text/Text.h"
 #include "foundation/numbers/NumberText.h"
 #include "foundation/numbers/Rounding.h"
-#include "ui/settings/UIColorSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/UIColorSetting.h"
 
 namespace Velmora {
 

@@ -4,8 +4,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/text/Text.h"
 #include "ui/services/DialogUtils.h"
-#include "ui/settings/UIColorSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/UIColorSetting.h"
 
 namespace Velmora {
 

@@ -4,9 +4,9 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "ui/audio/AudioService.h"
-#include "ui/settings/AudioSetting.h"
-#include "ui/settings/MaterialSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/MaterialSetting.h"
+#include "ui/settings/sound/AudioSetting.h"
 
 namespace Velmora {
 namespace {

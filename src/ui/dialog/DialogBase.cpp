@@ -13,8 +13,8 @@
 #include "engine/tween/Tweens.h"
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/dialog/UIDialogLogic.h"
-#include "ui/settings/DialogSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/DialogSetting.h"
 
 namespace Velmora {
 namespace {

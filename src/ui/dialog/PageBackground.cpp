@@ -4,9 +4,9 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "ui/dialog/DialogBase.h"
-#include "ui/settings/MaterialSetting.h"
-#include "ui/settings/UIColorSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/MaterialSetting.h"
+#include "ui/settings/look/UIColorSetting.h"
 
 namespace Velmora {
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/numbers/NumberText.h"
 #include "foundation/startup/GameManager.h"
 #include "ui/indicators/ProgressBar.h"
-#include "ui/settings/UILocalizationSettings.h"
+#include "ui/settings/text/UILocalizationSettings.h"
 
 namespace Velmora {
 namespace {

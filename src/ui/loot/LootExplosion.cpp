@@ -12,9 +12,9 @@
 #include "ui/loot/ILootTarget.h"
 #include "ui/loot/LootItemDisplay.h"
 #include "ui/loot/LootOffsetService.h"
-#include "ui/settings/AudioSetting.h"
-#include "ui/settings/LootConfigurationSettings.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/rewards/LootConfigurationSettings.h"
+#include "ui/settings/sound/AudioSetting.h"
 
 namespace Velmora {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/text/Text.h"
 #include "foundation/pools/ObjectPool.h"
-#include "ui/settings/LootConfigurationSettings.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/rewards/LootConfigurationSettings.h"
 
 namespace Velmora {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "ui/loot/ILootTarget.h"
 #include "ui/loot/LootHudManager.h"
-#include "ui/settings/LootConfigurationSettings.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/rewards/LootConfigurationSettings.h"
 
 namespace Velmora {
 namespace {

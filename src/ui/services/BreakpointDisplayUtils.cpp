@@ -1,7 +1,7 @@
 #include "ui/services/BreakpointDisplayUtils.h"
 
 #include "economy/business/Breakpoint.h"
-#include "ui/settings/TaskViewSetting.h"
+#include "ui/settings/tasks/TaskViewSetting.h"
 
 namespace Velmora::BreakpointDisplayUtils {
 namespace {

@@ -19,8 +19,8 @@
 #include "foundation/records/UserData.h"
 #include "ui/audio/AudioService.h"
 #include "ui/dialog/UIManager.h"
-#include "ui/settings/PrefabSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/PrefabSetting.h"
 
 namespace Velmora::DialogUtils {
 namespace {

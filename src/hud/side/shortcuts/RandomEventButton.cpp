@@ -13,8 +13,8 @@
 #include "ui/buttons/UIButtonPro.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/services/DialogUtils.h"
-#include "ui/settings/MaterialSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/look/MaterialSetting.h"
 
 namespace Velmora {
 namespace {

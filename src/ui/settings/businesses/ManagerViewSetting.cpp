@@ -1,4 +1,4 @@
-#include "ui/settings/ManagerViewSetting.h"
+#include "ui/settings/businesses/ManagerViewSetting.h"
 
 #include "foundation/numbers/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "ui/settings/CommonSpriteSetting.h"
+#include "ui/settings/look/CommonSpriteSetting.h"
 
 namespace Velmora {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/canvas/sprites/Sprite.h"
-#include "ui/settings/UILocalizationSettings.h"
+#include "ui/settings/text/UILocalizationSettings.h"
 
 namespace Velmora {
 

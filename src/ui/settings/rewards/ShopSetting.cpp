@@ -1,4 +1,4 @@
-#include "ui/settings/ShopSetting.h"
+#include "ui/settings/rewards/ShopSetting.h"
 
 #include "platform/Log.h"
 

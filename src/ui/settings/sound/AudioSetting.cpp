@@ -1,4 +1,4 @@
-#include "ui/settings/AudioSetting.h"
+#include "ui/settings/sound/AudioSetting.h"
 
 namespace Velmora {
 

@@ -1,4 +1,4 @@
-#include "ui/settings/DialogSetting.h"
+#include "ui/settings/look/DialogSetting.h"
 
 namespace Velmora {
 

@@ -1,4 +1,4 @@
-#include "ui/settings/LootConfigurationSettings.h"
+#include "ui/settings/rewards/LootConfigurationSettings.h"
 
 namespace Velmora {
 

@@ -1,4 +1,4 @@
-#include "ui/settings/CheckInViewSetting.h"
+#include "ui/settings/rewards/CheckInViewSetting.h"
 
 #include "platform/Log.h"
 

@@ -1,4 +1,4 @@
-#include "ui/settings/PrefabSetting.h"
+#include "ui/settings/look/PrefabSetting.h"
 
 namespace Velmora {
 

@@ -1,4 +1,4 @@
-#include "ui/settings/StorySettings.h"
+#include "ui/settings/text/StorySettings.h"
 
 namespace Velmora {
 

@@ -1,4 +1,4 @@
-#include "ui/settings/RewardViewSetting.h"
+#include "ui/settings/rewards/RewardViewSetting.h"
 
 #include "dialogs/rewards/UIRewardDisplayDialog.h"
 #include "platform/Log.h"

@@ -1,4 +1,4 @@
-#include "ui/settings/MaterialSetting.h"
+#include "ui/settings/look/MaterialSetting.h"
 
 namespace Velmora {
 

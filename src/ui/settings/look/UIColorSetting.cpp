@@ -1,4 +1,4 @@
-#include "ui/settings/UIColorSetting.h"
+#include "ui/settings/look/UIColorSetting.h"
 
 namespace Velmora {
 namespace {

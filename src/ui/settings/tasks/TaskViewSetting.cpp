@@ -1,12 +1,12 @@
-#include "ui/settings/TaskViewSetting.h"
+#include "ui/settings/tasks/TaskViewSetting.h"
 
 #include "economy/BusinessService.h"
 #include "economy/business/Business.h"
 #include "foundation/numbers/NumberText.h"
 #include "foundation/numbers/Rounding.h"
 #include "platform/Log.h"
-#include "ui/settings/BusinessViewSetting.h"
 #include "ui/settings/UIConfigService.h"
+#include "ui/settings/businesses/BusinessViewSetting.h"
 
 namespace Velmora {
 

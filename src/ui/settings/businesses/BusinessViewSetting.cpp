@@ -1,4 +1,4 @@
-#include "ui/settings/BusinessViewSetting.h"
+#include "ui/settings/businesses/BusinessViewSetting.h"
 
 #include <algorithm>
 

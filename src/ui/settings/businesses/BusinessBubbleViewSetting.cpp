@@ -1,4 +1,4 @@
-#include "ui/settings/BusinessBubbleViewSetting.h"
+#include "ui/settings/businesses/BusinessBubbleViewSetting.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/settings/UILocalizationSettings.h"
+#include "ui/settings/text/UILocalizationSettings.h"
 
 #include <stdexcept>
 
