@@ -118,12 +118,11 @@ void SdlRenderer::CheckBackBuffer() {
     constexpr int ConfirmationsNeeded = 2;
     const std::vector<Rgba> backBuffer = ReadPixelsOf(nullptr);
     std::vector<Rgba> picture = ReadPixelsOf(_picture.get());
-    if (backBuffer != picture) {
-        _keeping = Keeping::Picture;
-    } else if (!_lastChecked.empty() && picture != _lastChecked && ++_confirmations == ConfirmationsNeeded) {
+    const bool kept = backBuffer == picture;
+    if (kept && !_lastChecked.empty() && picture != _lastChecked && ++_confirmations == ConfirmationsNeeded) {
         _keeping = Keeping::BackBuffer;
         _picture.reset();
-    } else if (--_checksLeft == 0) {
+    } else if (!kept || --_checksLeft == 0) {
         _keeping = Keeping::Picture;
     }
     _lastChecked = _keeping == Keeping::Checking ? std::move(picture) : std::vector<Rgba>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <tuple>
@@ -192,7 +193,8 @@ public:
 
 private:
     static std::uint8_t Between(std::uint8_t from, std::uint8_t to, float share) {
-        return static_cast<std::uint8_t>(static_cast<float>(from) + (static_cast<float>(to) - from) * share + 0.5F);
+        return static_cast<std::uint8_t>(
+            std::lround(static_cast<float>(from) + (static_cast<float>(to) - from) * share));
     }
 
     static Platform::Vertex Between(const Platform::Vertex& from, const Platform::Vertex& to, float share) {
