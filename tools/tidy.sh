@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy over src/ and tools/, or over the .cpp files given, and fails if it finds anything. A file takes about
-# five seconds of one core; JOBS sets how many run at once.
+# five seconds of one core, so tools/tidy.py passes over those that passed before; JOBS sets how many run at once.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
@@ -12,4 +12,4 @@ cmake -S . -B build/tidy -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_DISABLE_PRECO
 
 files=("$@")
 ((${#files[@]} > 0)) || mapfile -t files < <(find src tools -name '*.cpp')
-printf '%s\0' "${files[@]}" | xargs -0 -P "${JOBS:-$(nproc)}" -n 1 clang-tidy-19 -p build/tidy --quiet
+python3 -B tools/tidy.py build/tidy "${JOBS:-$(nproc)}" "${files[@]}"
