@@ -175,7 +175,7 @@ std::vector<int> DecodedVideoFrames() {
     std::vector<int> frames;
     for (const auto& business : BusinessService::Instance().AllBusinesses()) {
         const auto picture = VideoManager::Instance().GetVideoPlayer(business->BusinessId())->GetTexture();
-        frames.push_back(static_cast<Engine::VideoPicture&>(*picture).Animation()->DecodedFrame());
+        frames.push_back(static_cast<Engine::VideoPicture&>(*picture).ShownFrame());
     }
     return frames;
 }
@@ -195,11 +195,15 @@ TEST_F(Play, WithTenBusinessesAndEveryBonusAFrameWithoutANewTextOrASaveAllocates
     for (const auto type : {CreatorType::Discount, CreatorType::Question}) {
         BusinessService::Instance().FindCreatorByType(type)->Skip();
     }
-    // Until the first ads have loaded.
+    // Until the first ads have loaded, and the videos show their first pictures.
     game.Wait(3s);
-    game.GetApplication().Draw();
+    for (int frame = 0; frame < 2; ++frame) {
+        game.Step();
+        game.GetApplication().Draw();
+    }
 
     int quietFrames = 0;
+    int framesWithANewPicture = 0;
     for (int frame = 0; frame < 240; ++frame) {
         const std::vector<std::string> texts = AllTexts();
         const std::vector<int> videoFrames = DecodedVideoFrames();
@@ -213,12 +217,12 @@ TEST_F(Play, WithTenBusinessesAndEveryBonusAFrameWithoutANewTextOrASaveAllocates
         if (AllTexts() != texts || Player().LastStoreTimestamp() != lastSave) continue;
 
         ++quietFrames;
+        framesWithANewPicture += DecodedVideoFrames() != videoFrames;
         EXPECT_EQ(whileStepping, 0U) << "in frame " << frame;
-        // libwebp allocates within each picture that it decodes.
-        if (DecodedVideoFrames() != videoFrames) continue;
         EXPECT_EQ(whileDrawing, 0U) << "in frame " << frame;
     }
     EXPECT_GT(quietFrames, 60);
+    EXPECT_GT(framesWithANewPicture, 20);
 }
 
 TEST_F(Play, TheScenesOfAutomaticBusinessesStartOneByOne) {
