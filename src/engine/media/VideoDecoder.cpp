@@ -21,8 +21,9 @@ Platform::PixelRect Enclosing(const Platform::PixelRect& a, const Platform::Pixe
 
 }  // namespace
 
-VideoDecoder::VideoDecoder() : _thread([this] { Run(); }) {
+VideoDecoder::VideoDecoder() {
     _queue.reserve(ExpectedVideos);
+    _thread = std::thread([this] { Run(); });
 }
 
 VideoDecoder::~VideoDecoder() {
