@@ -175,7 +175,7 @@ std::vector<int> DecodedVideoFrames() {
     std::vector<int> frames;
     for (const auto& business : BusinessService::Instance().AllBusinesses()) {
         const auto picture = VideoManager::Instance().GetVideoPlayer(business->BusinessId())->GetTexture();
-        frames.push_back(static_cast<Engine::VideoPicture&>(*picture).Animation()->DecodedFrame());
+        frames.push_back(static_cast<Engine::VideoPicture&>(*picture).ShownFrame());
     }
     return frames;
 }
@@ -186,7 +186,7 @@ SaveWith TenBusinessesRunning() {
     return save;
 }
 
-TEST_F(Play, WithTenBusinessesAndEveryBonusAFrameWithoutANewTextOrASaveAllocatesNothing) {
+TEST_F(Play, WithTenBusinessesAndEveryBonusAFrameWithoutANewTextAllocatesNothingWhileItSavesOrShowsNewPictures) {
     Game game(TenBusinessesRunning(), {.countAllocations = [] { return std::uint64_t{AllocationCount()}; }});
     for (const auto type : {TimedBonusType::DoubleCash, TimedBonusType::SpeedUp, TimedBonusType::Discount}) {
         BusinessService::Instance().GetTimedBonusByType(type)->Claim();
@@ -195,30 +195,40 @@ TEST_F(Play, WithTenBusinessesAndEveryBonusAFrameWithoutANewTextOrASaveAllocates
     for (const auto type : {CreatorType::Discount, CreatorType::Question}) {
         BusinessService::Instance().FindCreatorByType(type)->Skip();
     }
-    // Until the first ads have loaded.
+    // Until the first ads have loaded, and the videos show their first pictures. The pause puts the saves, every
+    // three seconds of play, half a second away from the countdowns' ticks.
     game.Wait(3s);
-    game.GetApplication().Draw();
+    game.Away(500ms);
+    for (int frame = 0; frame < 2; ++frame) {
+        game.Step();
+        game.GetApplication().Draw();
+    }
 
     int quietFrames = 0;
+    int framesWithANewPicture = 0;
+    int savingFrames = 0;
     for (int frame = 0; frame < 240; ++frame) {
         const std::vector<std::string> texts = AllTexts();
         const std::vector<int> videoFrames = DecodedVideoFrames();
         const auto lastSave = Player().LastStoreTimestamp();
         game.TakeStats();
+
         game.Step();
         const std::uint64_t whileStepping = game.TakeStats().allocations;
         const size_t beforeDrawing = AllocationCount();
         game.GetApplication().Draw();
         const size_t whileDrawing = AllocationCount() - beforeDrawing;
-        if (AllTexts() != texts || Player().LastStoreTimestamp() != lastSave) continue;
+        if (AllTexts() != texts) continue;
 
         ++quietFrames;
+        savingFrames += Player().LastStoreTimestamp() != lastSave;
+        framesWithANewPicture += DecodedVideoFrames() != videoFrames;
         EXPECT_EQ(whileStepping, 0U) << "in frame " << frame;
-        // libwebp allocates within each picture that it decodes.
-        if (DecodedVideoFrames() != videoFrames) continue;
         EXPECT_EQ(whileDrawing, 0U) << "in frame " << frame;
     }
     EXPECT_GT(quietFrames, 60);
+    EXPECT_GT(framesWithANewPicture, 20);
+    EXPECT_GT(savingFrames, 0);
 }
 
 TEST_F(Play, TheScenesOfAutomaticBusinessesStartOneByOne) {

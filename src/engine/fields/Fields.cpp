@@ -44,6 +44,11 @@ void Fields::Value(float& value) {
     value = static_cast<float>(std::clamp(wide, -Largest, Largest));
 }
 
+void Fields::WriteText(std::string_view text) {
+    std::string copy(text);
+    Value(copy);
+}
+
 void Fields::Enumeration(std::int64_t& value, std::span<const EnumName> /*names*/) {
     Value(value);
 }

@@ -127,6 +127,8 @@ public:
     virtual void Value(double& /*value*/) {}
     virtual void Value(float& value);
     virtual void Value(std::string& /*value*/) {}
+    /// Writes a text that is no variable of its own; by default, as a `std::string`.
+    virtual void WriteText(std::string_view text);
     virtual void Enumeration(std::int64_t& value, std::span<const EnumName> names);
     /// Whether there is a value at all; `present` is the answer unless reading.
     virtual bool HasValue(bool present) { return present; }
@@ -146,13 +148,13 @@ public:
     virtual Tracked* Link(Tracked* target, const LinkType& type);
 
     /// For a value with a text form of its own: `parse(text)` answers a `T`, or an `optional<T>` that is empty for a
-    /// bad text, and `print(value)` the text.
+    /// bad text, and `print(value)` the text, or anything that turns into a `std::string_view`.
     template <class T, class Parse, class Print>
     void AsText(T& value, std::string_view expected, Parse parse, Print print) {
         if (_purpose == Purpose::Inspect) return;
-        std::string text = Writing() ? std::string(print(value)) : std::string();
+        if (Writing()) return WriteText(print(value));
+        std::string text;
         Value(text);
-        if (!Reading()) return;
         std::optional<T> parsed = parse(text);
         if (!parsed) FailToParse(text, expected);
         value = std::move(*parsed);

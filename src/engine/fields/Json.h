@@ -28,6 +28,9 @@ void ReadJsonText(std::string_view text, const Field& field);
 /// Members follow the order of the field list; an empty optional is null.
 JsonValue WriteJson(const Field& field);
 std::string WriteJsonText(const Field& field);
+/// The same into `text`, which keeps its memory: a string that has room for it allocates nothing, unless the field
+/// holds a text that is no UTF-8 or any JSON as it stands.
+void WriteJsonText(const Field& field, std::string& text);
 
 template <class T>
 T FromJson(std::string_view text) {
@@ -40,6 +43,11 @@ template <class T>
 std::string ToJson(const T& value) {
     // One list serves reading and writing, so it cannot be const; writing changes nothing.
     return WriteJsonText(Field(const_cast<T&>(value)));
+}
+
+template <class T>
+void ToJson(const T& value, std::string& text) {
+    WriteJsonText(Field(const_cast<T&>(value)), text);
 }
 
 /// A field that holds any JSON as it stands.

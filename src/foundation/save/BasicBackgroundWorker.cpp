@@ -28,23 +28,26 @@ void BasicBackgroundWorker::EnqueueWork(std::function<void()> action) {
 
 void BasicBackgroundWorker::Run() {
     Platform::MakeBackgroundThread("BasicBackgroundWorker Thread");
-    while (RunNext()) {
+    std::vector<Work> taken;
+    while (RunQueued(taken)) {
     }
 }
 
-bool BasicBackgroundWorker::RunNext() {
-    std::unique_lock lock(_mutex);
-    _workAvailable.wait(lock, [this] { return _stopping || !_queue.empty(); });
-    if (_queue.empty()) return false;
-    const Work work = std::move(_queue.front());
-    _queue.pop_front();
-    lock.unlock();
-
-    try {
-        if (work.action) work.action();
-    } catch (const std::exception& failure) {
-        Platform::Log::Error("Background work failed: {}", failure.what());
+bool BasicBackgroundWorker::RunQueued(std::vector<Work>& taken) {
+    {
+        std::unique_lock lock(_mutex);
+        _workAvailable.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        if (_queue.empty()) return false;
+        taken.swap(_queue);
     }
+    for (const Work& work : taken) {
+        try {
+            if (work.action) work.action();
+        } catch (const std::exception& failure) {
+            Platform::Log::Error("Background work failed: {}", failure.what());
+        }
+    }
+    taken.clear();
     return true;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/PendingWork.h"
 
@@ -18,7 +18,8 @@ public:
     /// Finishes everything that is queued.
     ~BasicBackgroundWorker();
 
-    /// Any thread may call it.
+    /// Any thread may call it. Once the queue has grown to the most actions ever waiting, it allocates nothing beyond
+    /// what `action` holds.
     void EnqueueWork(std::function<void()> action);
 
 private:
@@ -28,12 +29,13 @@ private:
     };
 
     void Run();
-    /// Waits for an action and runs it. False once the worker is stopping and the queue is empty.
-    bool RunNext();
+    /// Waits for actions and runs those queued. False once the worker is stopping and the queue is empty.
+    bool RunQueued(std::vector<Work>& taken);
 
     std::mutex _mutex;
     std::condition_variable _workAvailable;
-    std::deque<Work> _queue;
+    /// Oldest first. The worker takes it whole, and gives back the memory of the last that it took.
+    std::vector<Work> _queue;
     bool _stopping = false;
     std::thread _backgroundWorkThread;
 };

@@ -15,6 +15,9 @@
 namespace Velmora {
 namespace {
 
+/// More than are ever queued at once, so that the queues do not grow while the game plays.
+constexpr size_t ExpectedPendingSaves = 4;
+
 std::unique_ptr<UserData> ReadRecord(const std::string& text) {
     const Engine::JsonValue json = Engine::ParseJson(text);
     if (json.is_null()) throw Engine::FieldError("it holds no record");
@@ -26,19 +29,44 @@ std::unique_ptr<UserData> ReadRecord(const std::string& text) {
 }  // namespace
 
 DataStore::DataStore()
-    : _localStoreService(std::make_unique<LocalStoreService>(Platform::Use<Platform::AppInfo>().dataFolder)) {}
+    : _localStoreService(std::make_unique<LocalStoreService>(Platform::Use<Platform::AppInfo>().dataFolder)) {
+    _pending.reserve(ExpectedPendingSaves);
+    _spareTexts.reserve(ExpectedPendingSaves);
+}
 
 void DataStore::Save(const UserData& record, BasicBackgroundWorker& worker, IStoreService::SaveCallback onComplete) {
     if (!IsDirty()) return;
-    std::string text = Engine::ToJson(record);
+    std::string text = TakeSpareText();
+    Engine::ToJson(record, text);
     SetIsDirty(false);
+    {
+        const std::lock_guard lock(_pendingMutex);
+        _pending.push_back({std::move(text), std::move(onComplete)});
+    }
+    worker.EnqueueWork([this] { WriteOldestPending(); });
+}
 
-    worker.EnqueueWork([this, text = std::move(text), onComplete = std::move(onComplete)] {
-        _localStoreService->Save(text, [&](const std::optional<ActionException>& error) {
-            if (error) SetIsDirty(true);
-            if (onComplete) onComplete(error);
-        });
+std::string DataStore::TakeSpareText() {
+    const std::lock_guard lock(_pendingMutex);
+    if (_spareTexts.empty()) return {};
+    std::string text = std::move(_spareTexts.back());
+    _spareTexts.pop_back();
+    return text;
+}
+
+void DataStore::WriteOldestPending() {
+    PendingSave save;
+    {
+        const std::lock_guard lock(_pendingMutex);
+        save = std::move(_pending.front());
+        _pending.erase(_pending.begin());
+    }
+    _localStoreService->Save(save.text, [&](const std::optional<ActionException>& error) {
+        if (error) SetIsDirty(true);
+        if (save.onComplete) save.onComplete(error);
     });
+    const std::lock_guard lock(_pendingMutex);
+    _spareTexts.push_back(std::move(save.text));
 }
 
 void DataStore::LoadAsync(const LoadCallback& onComplete) {

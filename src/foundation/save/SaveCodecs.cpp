@@ -7,7 +7,7 @@
 namespace Engine {
 
 void Codec<Velmora::DateTime>::Transfer(Fields& fields, Velmora::DateTime& time) {
-    fields.AsText(time, "a date and time", Velmora::TimeUtils::ParseInvariant, Velmora::TimeUtils::ToInvariantString);
+    fields.AsText(time, "a date and time", Velmora::TimeUtils::ParseInvariant, Velmora::TimeUtils::ToInvariantText);
 }
 
 void Codec<Velmora::CurrencyAmount>::Transfer(Fields& fields, Velmora::CurrencyAmount& amount) {

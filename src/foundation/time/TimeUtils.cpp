@@ -67,12 +67,20 @@ int IntervalDays(DateTime futureDay, DateTime pastDay) {
 }
 
 std::string ToInvariantString(DateTime time) {
+    return std::string(ToInvariantText(time));
+}
+
+InvariantText ToInvariantText(DateTime time) {
     time = WithinCalendar(time);
     const chrono::year_month_day date(DateOf(time));
     const chrono::hh_mm_ss timeOfDay(time - DateOf(time));
-    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", static_cast<unsigned>(date.month()),
-                       static_cast<unsigned>(date.day()), static_cast<int>(date.year()), timeOfDay.hours().count(),
-                       timeOfDay.minutes().count(), timeOfDay.seconds().count());
+    InvariantText text;
+    text.size = fmt::format_to_n(text.characters.data(), text.characters.size(), "{:02}/{:02}/{:04} {:02}:{:02}:{:02}",
+                                 static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                                 static_cast<int>(date.year()), timeOfDay.hours().count(), timeOfDay.minutes().count(),
+                                 timeOfDay.seconds().count())
+                    .size;
+    return text;
 }
 
 std::optional<DateTime> ParseInvariant(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,16 @@ int IntervalDays(DateTime futureDay, DateTime pastDay);
 
 /// The form of the save file, "12/31/2026 23:59:59". It drops the fraction of the second.
 std::string ToInvariantString(DateTime time);
+
+/// The same text in a buffer of its own, so that a save can write it without allocating.
+struct InvariantText {
+    std::array<char, 24> characters{};
+    size_t size = 0;
+
+    operator std::string_view() const { return {characters.data(), size}; }
+};
+InvariantText ToInvariantText(DateTime time);
+
 std::optional<DateTime> ParseInvariant(std::string_view text);
 
 }  // namespace TimeUtils

@@ -1,6 +1,10 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/fields/Json.h"
+#include "support/Allocations.h"
 
 namespace Engine {
 namespace {
@@ -44,6 +48,24 @@ TEST(Json, UnknownMissingAndNullMembersLeaveTheDefaults) {
 
 TEST(Json, ANumberBeyondAFloatStaysANumber) {
     EXPECT_EQ(ToJson(FromJson<std::vector<float>>("[1e39, -1e308]")), "[3.4028235e+38,-3.4028235e+38]");
+}
+
+TEST(Json, TheTextIsWhatTheLibraryPrintsAndTakesNoMemoryThatItsStringHas) {
+    Block block{.name = "\"\\\b\f\n\r\t\x01\x1f\x7f é 😀", .light = 1e-7F, .opened = -5, .cells = {{1}, {}}};
+    block.locks = {{"gate\n", true}, {"", false}};
+    const std::vector<double> numbers{1, -0.0, 1e20, 0.1, 5e-324, -1.5e-300, NAN, INFINITY};
+    const std::vector<std::string> notUtf8{"\xff", "a\xc3", "\xed\xa0\x80", "\xe0\x80\x80", "\xf4\x90\x80\x80"};
+    const auto theLibrarys = [](auto value) { return PrintJson(WriteJson(Field(value))); };
+    EXPECT_EQ(ToJson(block), theLibrarys(block));
+    EXPECT_EQ(ToJson(numbers), theLibrarys(numbers));
+    EXPECT_EQ(ToJson(notUtf8), theLibrarys(notUtf8));
+
+    std::string text;
+    ToJson(block, text);
+    const size_t before = Testing::AllocationCount();
+    ToJson(block, text);
+    EXPECT_EQ(Testing::AllocationCount(), before);
+    EXPECT_EQ(text, ToJson(block));
 }
 
 TEST(Json, AMisfitIsReportedWithItsPathAndWithoutItsValue) {

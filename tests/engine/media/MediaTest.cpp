@@ -3,6 +3,9 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/VideoPicture.h"
 #include "engine/media/VideoPlayer.h"
+#include "platform/Paths.h"
+#include "platform/PendingWork.h"
+#include "platform/storage/Files.h"
 #include "support/engine/CanvasTest.h"
 
 namespace Engine {
@@ -51,29 +54,65 @@ TEST_F(MediaTest, AVideoReachesItsLoopPointUnseenAndAHandlerMayHoldItThere) {
     EXPECT_FALSE(player.IsPlaying());
 }
 
-TEST_F(MediaTest, AVideoIsDecodedOnlyWhileItIsOnScreen) {
+/// The picture of a frame, decoded from the start on its own.
+std::vector<Platform::Rgba> FrameOf(const std::string& clip, int frame) {
+    Platform::WebpAnimation animation(Platform::Files::Read(Platform::BakedFolder() + "/" + clip + ".webp"));
+    while (animation.DecodedFrame() < frame) animation.DecodeNext();
+    const glm::ivec2 size = animation.Size();
+    return {animation.Pixels(), animation.Pixels() + static_cast<size_t>(size.x) * size.y};
+}
+
+TEST_F(MediaTest, AVideoIsDecodedOnlyWhileItIsOnScreenAndShowsEachFrameOneDrawLate) {
     VideoPlayer& player = Prepared("Videos/Business_1");
-    const Platform::WebpAnimation& animation = *static_cast<VideoPicture&>(*player.GetTexture()).Animation();
+    const auto& picture = static_cast<VideoPicture&>(*player.GetTexture());
     Show(R"(<Object name="Row" size="896 204" position="0 5000"><RawImage/></Object>)");
     auto& image = The<RawImage>("Row");
     image.SetTexture(player.GetTexture());
     player.Play();
     DrawFrames(60);
-    EXPECT_EQ(animation.DecodedFrame(), -1);
+    EXPECT_EQ(picture.Animation()->DecodedFrame(), -1);
 
     image.Transform().SetAnchoredPosition({0, 0});
-    DrawFrames(15);
-    EXPECT_EQ(animation.DecodedFrame(), animation.FrameAt(player.Time()));
+    DrawFrames(1);
+    EXPECT_EQ(picture.ShownFrame(), -1);
+    EXPECT_TRUE(renderer.DrawCalls().empty());
+    DrawFrames(14);
+    const double drawnAt = player.Time();
+    DrawFrames(1);
+    ASSERT_EQ(picture.ShownFrame(), picture.Animation()->FrameAt(drawnAt));
     const Platform::Bitmap& shown = *renderer.DrawCalls().at(0).texture;
-    EXPECT_TRUE(std::equal(shown.pixels.begin(), shown.pixels.end(), animation.Pixels()));
+    EXPECT_EQ(shown.pixels, FrameOf("Videos/Business_1", picture.ShownFrame()));
 
     player.SetTime(0);
-    DrawFrames(1);
-    EXPECT_EQ(animation.DecodedFrame(), 0);
+    DrawFrames(2);
+    EXPECT_EQ(picture.ShownFrame(), 0);
+    EXPECT_EQ(shown.pixels, FrameOf("Videos/Business_1", 0));
 
     image.SetActive(false);
     Wait(3);
-    EXPECT_EQ(animation.DecodedFrame(), -1);
+    EXPECT_EQ(picture.ShownFrame(), -1);
+    EXPECT_EQ(picture.Animation()->DecodedFrame(), -1);
+}
+
+TEST_F(MediaTest, AVideoMayBeClosedOrDestroyedWhileItsFrameIsBeingDecoded) {
+    VideoPlayer& player = Prepared("Videos/Business_1");
+    Object& canvas = Show(R"(<Object name="Row" size="896 204"><RawImage/></Object>)");
+    The<RawImage>("Row").SetTexture(player.GetTexture());
+    const std::weak_ptr<TextureSource> picture = player.GetTexture();
+    player.Play();
+    player.SetTime(1.9);
+    Draw();
+    player.SetClip("Videos/Business_2");
+    player.Play();
+    Step();
+    player.SetTime(1.9);
+    Draw();
+
+    canvas.Destroy();
+    host.Destroy();
+    GetWorld().Step(0);
+    Platform::PendingWork::WaitForAll();
+    EXPECT_TRUE(picture.expired());
 }
 
 TEST_F(MediaTest, AMissingVideoIsLoggedAndStillReports) {
