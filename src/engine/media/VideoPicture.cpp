@@ -1,5 +1,8 @@
 #include "engine/media/VideoPicture.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 #include "engine/media/VideoDecoder.h"
