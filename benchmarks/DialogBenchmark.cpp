@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "LateGame.h"
 #include "dialogs/bonus/UIAdBonusDialog.h"
 #include "dialogs/bonus/UIAdsLoadingDialog.h"
 #include "dialogs/bonus/UIBonusClaimAnimDialog.h"
@@ -51,31 +52,8 @@ using namespace std::chrono_literals;
 using namespace Velmora;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int CustomersEach = 200;
 constexpr int Openings = 10;
 constexpr int LaterFrames = 20;
-
-void PlayUntilLateGame(Playtest::Driver& driver) {
-    while (GameManager::Instance().IsLoading()) driver.Step();
-    GuideService::Instance().SetGuideSwitch(false);
-    UIManager::Instance().CloseDialog(DialogID::DialogID_UIStoryDialog);
-
-    BusinessService& economy = BusinessService::Instance();
-    for (const auto& business : economy.AllBusinesses()) {
-        if (!business->IsBuilt()) business->Build(false);
-        business->AddCustomers(CustomersEach, BigNumber(), false);
-        business->UnlockAutoCollect();
-    }
-    Progress().AlreadyGotAngelAmount = BigNumber(1, 1);
-    economy.SetIsSupportUpgradeAll(true);
-
-    // A week's last reward has been missed.
-    Player().CheckInData.FirstCheckInTime = driver.Clock().UtcNow() - std::chrono::weeks(1);
-    Player().CheckInData.CheckInDays = std::vector<int>{1};
-    economy.InitializeCheckIn();
-    GoalService::Instance().InitializeDailyGoal();
-    driver.Wait(2s);
-}
 
 /// With the data and the set-up that the game gives it.
 void Open(DialogID id) {
@@ -178,7 +156,7 @@ double Reopen(Playtest::Driver& driver, DialogID id) {
 
 void OpenDialog(benchmark::State& state, DialogID id) try {
     Playtest::Driver driver({.drawsEveryFrame = true});
-    PlayUntilLateGame(driver);
+    Benchmarks::PlayUntilLateGame(driver);
     state.counters["first_ms"] = Reopen(driver, id);
 
     double later = 0;

@@ -81,6 +81,7 @@ void Damage::Print(const DrawList& list) {
 void Damage::FindRegions() {
     _regions.clear();
     std::ranges::fill(_regionOfCell, NoRegion);
+    _changedInRow.assign(_grid.y, {_grid.x, 0});
     float area = 0;
     for (int row = 0; row < _grid.y; ++row) {
         const size_t offset = static_cast<size_t>(row) * _grid.x;
@@ -109,6 +110,8 @@ void Damage::FindRegions() {
                 _regions.push_back({left, top, right, top});
             }
             _regions[region].bottom = bottom;
+            _changedInRow[row].first = std::min(_changedInRow[row].first, first);
+            _changedInRow[row].end = end;
             area += (right - left) * (bottom - top);
             std::fill_n(_regionOfCell.begin() + static_cast<std::ptrdiff_t>(offset + first), end - first, region);
         }
@@ -127,7 +130,8 @@ void Damage::FindReach(const DrawList& list) {
         if (!cells) continue;
         for (int row = cells->top; row <= cells->bottom; ++row) {
             const std::uint16_t* inRow = &_regionOfCell[static_cast<size_t>(row) * _grid.x];
-            for (int column = cells->left; column <= cells->right; ++column) {
+            const int end = std::min(cells->right + 1, _changedInRow[row].end);
+            for (int column = std::max(cells->left, _changedInRow[row].first); column < end; ++column) {
                 const std::uint16_t region = inRow[column];
                 if (region == NoRegion || _lastReachedBy[region] == index) continue;
                 _lastReachedBy[region] = index;

@@ -52,6 +52,11 @@ private:
     std::vector<std::uint64_t> _lastCells;
     /// For each cell, the region that it belongs to, or NoRegion.
     std::vector<std::uint16_t> _regionOfCell;
+    struct Columns {
+        int first, end;
+    };
+    /// For each row, the columns from its first changed cell to its last.
+    std::vector<Columns> _changedInRow;
     std::vector<DrawList::Box> _regions;
     std::vector<std::uint32_t> _firstReached;
     std::vector<std::uint16_t> _reached;
