@@ -192,9 +192,10 @@ public:
     }
 
 private:
+    /// Not negative, so adding a half rounds, and spares the library's call.
     static std::uint8_t Between(std::uint8_t from, std::uint8_t to, float share) {
-        return static_cast<std::uint8_t>(
-            std::lround(static_cast<float>(from) + (static_cast<float>(to) - from) * share));
+        const float between = static_cast<float>(from) + (static_cast<float>(to) - from) * share;
+        return static_cast<std::uint8_t>(between + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
     }
 
     static Platform::Vertex Between(const Platform::Vertex& from, const Platform::Vertex& to, float share) {

@@ -72,8 +72,10 @@ float TextureV(const Rect& uv, float share) {
     return Clamp01(uv.position.y + uv.size.y * (1 - share));
 }
 
+/// Every vertex takes four of these, and the library's rounding is a call: adding a half rounds as well for a value
+/// that cannot be negative.
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 Color MaterialTint(const Material& material) {
