@@ -186,8 +186,23 @@ SaveWith TenBusinessesRunning() {
     return save;
 }
 
-TEST_F(Play, WithTenBusinessesAndEveryBonusAFrameWithoutANewTextAllocatesNothingWhileItSavesOrShowsNewPictures) {
-    Game game(TenBusinessesRunning(), {.countAllocations = [] { return std::uint64_t{AllocationCount()}; }});
+/// Records each frame, as the headless renderer does, but says that it kept the last picture: so a frame draws only
+/// what changed.
+class KeptPictureRecorder : public Platform::HeadlessRenderer {
+public:
+    bool BeginFrame() override {
+        HeadlessRenderer::BeginFrame();
+        return std::exchange(_begun, true);
+    }
+
+private:
+    bool _begun = false;
+};
+
+/// Null means the drivers's recorder, which keeps no picture.
+void ExpectQuietFramesToAllocateNothing(Platform::Renderer* renderer) {
+    Game game(TenBusinessesRunning(),
+              {.renderer = renderer, .countAllocations = [] { return std::uint64_t{AllocationCount()}; }});
     for (const auto type : {TimedBonusType::DoubleCash, TimedBonusType::SpeedUp, TimedBonusType::Discount}) {
         BusinessService::Instance().GetTimedBonusByType(type)->Claim();
     }
@@ -229,6 +244,15 @@ TEST_F(Play, WithTenBusinessesAndEveryBonusAFrameWithoutANewTextAllocatesNothing
     EXPECT_GT(quietFrames, 60);
     EXPECT_GT(framesWithANewPicture, 20);
     EXPECT_GT(savingFrames, 0);
+}
+
+TEST_F(Play, WithTenBusinessesAndEveryBonusAFrameWithoutANewTextAllocatesNothingWhileItSavesOrShowsNewPictures) {
+    ExpectQuietFramesToAllocateNothing(nullptr);
+}
+
+TEST_F(Play, AFrameThatDrawsOnlyWhatChangedAllocatesNothingEither) {
+    KeptPictureRecorder renderer;
+    ExpectQuietFramesToAllocateNothing(&renderer);
 }
 
 TEST_F(Play, TheScenesOfAutomaticBusinessesStartOneByOne) {

@@ -39,6 +39,15 @@ private:
 
 }  // namespace
 
+HeadlessRenderer::HeadlessRenderer(glm::ivec2 size) : _size(size) {
+    // Room for a busy frame, so that recording one allocates nothing.
+    constexpr size_t Calls = 256;
+    constexpr size_t Vertices = 65536;
+    _calls.reserve(Calls);
+    _vertices.reserve(Vertices);
+    _indices.reserve(Vertices * 3 / 2);
+}
+
 std::span<const Vertex> HeadlessRenderer::VerticesOf(const DrawCall& call) const {
     return std::span(_vertices).subspan(call.firstVertex, call.vertexCount);
 }

@@ -25,7 +25,7 @@ public:
         std::size_t indexCount = 0;
     };
 
-    explicit HeadlessRenderer(glm::ivec2 size = DefaultSize) : _size(size) {}
+    explicit HeadlessRenderer(glm::ivec2 size = DefaultSize);
 
     void Resize(glm::ivec2 size) { _size = size; }
 

@@ -15,7 +15,7 @@ static_assert(Damage::MostRegions < NoRegion);
 
 /// Enough for a busy frame, so that the lists do not grow.
 constexpr size_t ExpectedRuns = 2048;
-constexpr size_t ExpectedReached = 4096;
+constexpr size_t ExpectedReached = 16384;
 
 /// Depends on the order of the prints, so that shapes that swap places also count as a change.
 std::uint64_t Add(std::uint64_t cell, std::uint64_t print) {
@@ -45,6 +45,7 @@ void Damage::Compare(const DrawList& list, glm::ivec2 windowSize, bool lastPictu
         _cells.assign(static_cast<size_t>(grid.x) * grid.y, 0);
         _lastCells.assign(_cells.size(), 0);
         _regionOfCell.assign(_cells.size(), NoRegion);
+        _changedInRow.assign(grid.y, {});
         _known = false;
     }
     Print(list);
@@ -81,7 +82,7 @@ void Damage::Print(const DrawList& list) {
 void Damage::FindRegions() {
     _regions.clear();
     std::ranges::fill(_regionOfCell, NoRegion);
-    _changedInRow.assign(_grid.y, {_grid.x, 0});
+    std::ranges::fill(_changedInRow, Columns{_grid.x, 0});
     float area = 0;
     for (int row = 0; row < _grid.y; ++row) {
         const size_t offset = static_cast<size_t>(row) * _grid.x;

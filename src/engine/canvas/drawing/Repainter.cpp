@@ -4,6 +4,13 @@
 
 namespace Engine {
 
+Repainter::Repainter() {
+    constexpr size_t Corners = 4;
+    constexpr size_t Indices = 6;
+    _clearVertices.reserve(Corners * Damage::MostRegions);
+    _clearIndices.reserve(Indices * Damage::MostRegions);
+}
+
 void Repainter::Draw(DrawList& list, Platform::Renderer& renderer) {
     list.EndRun();
     const bool kept = renderer.BeginFrame();

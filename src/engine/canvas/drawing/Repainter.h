@@ -12,6 +12,8 @@ namespace Engine {
 /// in no more draw calls than the whole would take.
 class Repainter {
 public:
+    Repainter();
+
     /// Begins the renderer's frame; the caller presents it.
     void Draw(DrawList& list, Platform::Renderer& renderer);
 
