@@ -29,11 +29,27 @@ constexpr int ActionsBetweenMishaps = 20;
 constexpr AdNetwork Networks[] = {AdNetwork::Admob,      AdNetwork::Applovin, AdNetwork::Facebook,
                                   AdNetwork::IronSource, AdNetwork::Unity,    AdNetwork::Vungle};
 
-enum class Mishap { BackendDown, Offline, AdsFail, AdsExpire, PaymentsWait, ClockSetBack, NewTimeZone, Quit, Recovery };
+enum class Mishap {
+    BackendDown,
+    BackendSilent,
+    Offline,
+    AdsFail,
+    AdsExpire,
+    PaymentsWait,
+    ClockSetBack,
+    NewTimeZone,
+    Quit,
+    Recovery
+};
 
-constexpr Mishap Mishaps[] = {Mishap::BackendDown,  Mishap::Offline,      Mishap::AdsFail,     Mishap::AdsExpire,
-                              Mishap::PaymentsWait, Mishap::ClockSetBack, Mishap::NewTimeZone, Mishap::Quit,
-                              Mishap::Recovery,     Mishap::Recovery,     Mishap::Recovery,    Mishap::Recovery};
+constexpr Mishap Mishaps[] = {Mishap::BackendDown, Mishap::BackendSilent, Mishap::Offline,      Mishap::AdsFail,
+                              Mishap::AdsExpire,   Mishap::PaymentsWait,  Mishap::ClockSetBack, Mishap::NewTimeZone,
+                              Mishap::Quit,        Mishap::Recovery,      Mishap::Recovery,     Mishap::Recovery,
+                              Mishap::Recovery};
+
+/// Each waits for the client's own time limit, which is real time: the game's frames wait for it too.
+constexpr BackendRoutes::Purpose Silences[] = {BackendRoutes::Purpose::SignIn, BackendRoutes::Purpose::Sync,
+                                               BackendRoutes::Purpose::Events};
 
 /// Plays at random in a world that keeps going wrong. Nothing of that is worth a warning in the log.
 class Monkey : public StrictTest {
@@ -49,6 +65,7 @@ protected:
             ExpectTrueCounters(game);
         }
         Tally("monkey actions", _actions);
+        Tally("backend requests left to time out", _requestsHeld + Use<LocalBackend>().RequestsHeld());
         Tally("videos", _videos);
         Tally("purchases", _purchases);
         for (const int id : _dialogsSeen) Tally(fmt::format("monkeys that met dialog {:2}", id), 1);
@@ -79,6 +96,8 @@ private:
         switch (mishap) {
             case Mishap::BackendDown:
                 return Use<LocalBackend>().SetDown(true);
+            case Mishap::BackendSilent:
+                return Use<LocalBackend>().StallNext(OneOf(Silences, _random));
             case Mishap::Offline:
                 Use<LocalDevice>().network = NetworkReachability::NotReachable;
                 return;
@@ -93,6 +112,7 @@ private:
             case Mishap::NewTimeZone:
                 return game.Clock().SetUtcOffset(_random.Range(-12, 15) * 1h);
             case Mishap::Quit:
+                _requestsHeld += Use<LocalBackend>().RequestsHeld();
                 return game.Restart(_random.Range(-60, 1800) * 1min);
             case Mishap::Recovery:
                 return Recover();
@@ -111,6 +131,7 @@ private:
 
     static void Recover() {
         Use<LocalBackend>().SetDown(false);
+        Use<LocalBackend>().EndStalls();
         Use<LocalDevice>().network = NetworkReachability::ReachableViaLocalAreaNetwork;
         Use<SandboxStore>().SetDeferring(false);
         for (const AdNetwork network : Networks) Use<AdSimulation>().ScriptOf(network) = {};
@@ -181,6 +202,7 @@ private:
     int _actions = 0;
     int _videos = 0;
     int _purchases = 0;
+    int _requestsHeld = 0;
     bool _wasInVideo = false;
     bool _wasPaying = false;
 };

@@ -115,6 +115,40 @@ TEST_F(LocalServer, KeepsOnlyTheLatestEvents) {
     EXPECT_EQ(server.RecentEvents().front().name, "late");
 }
 
+TEST_F(LocalServer, StallsTheNextRequestOfAPurposeUntilTheClientGivesUp) {
+    using enum BackendRoutes::Purpose;
+    const std::string signIn = R"({"action":"sign_in","user":{},"device_info":{"device_id":"d"}})";
+    const std::string signedIn = "/user/no_user_id?accesskey=" + VoskUnityNetwork::MD5EncrptWithSand(signIn);
+    const auto send = [&](const std::string& target, const std::string& body, std::chrono::milliseconds limit) {
+        Platform::HttpResponse response;
+        Platform::HttpClient client({.requestTimeout = limit});
+        client.Send({body.empty() ? HttpMethod::Get : HttpMethod::Post, server.Url() + target, {}, body},
+                    [&](const Platform::HttpResponse& answer) { response = answer; });
+        Settle();
+        return response;
+    };
+
+    server.StallNext(SignIn);
+    server.StallNext(Sync);
+    EXPECT_EQ(send("/kvq/sync_time/u1", {}, 300ms).state, Platform::HttpState::TimedOut);
+    EXPECT_EQ(send("/kvq/sync_time/u1", {}, 10s).status, 200);
+    EXPECT_EQ(send(signedIn, signIn, 300ms).state, Platform::HttpState::TimedOut);
+    EXPECT_EQ(send(signedIn, signIn, 10s).status, 200);
+
+    server.StallNext(Events);
+    server.EndStalls();
+    EXPECT_EQ(PostBatch(EncryptString(R"({"events":[]})")), 200);
+
+    const auto purposeOf = [](const char* method, const char* path, const char* body) {
+        return BackendRoutes::PurposeOf({method, path, {}, body});
+    };
+    EXPECT_EQ(purposeOf("POST", "/user/u1", R"({"action":"update_user"})"), Sync);
+    EXPECT_EQ(purposeOf("POST", "/user/u1", R"({"action":"update_appsflyer_info"})"), Other);
+    EXPECT_EQ(purposeOf("POST", "/user/u1", "garbage"), Other);
+    EXPECT_EQ(purposeOf("POST", "/v2/in-app-behavior", "{}"), Events);
+    EXPECT_EQ(purposeOf("GET", "/v2/in-app-behavior", ""), Other);
+}
+
 using LocalServerStart = Testing::PlatformTest;
 
 TEST_F(LocalServerStart, IsLeftOutWhenTheSettingsHaveUrls) {

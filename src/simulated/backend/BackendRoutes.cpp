@@ -106,6 +106,17 @@ BackendRoutes::Answer BackendRoutes::Handle(const Request& request) {
     }
 }
 
+BackendRoutes::Purpose BackendRoutes::PurposeOf(const Request& request) {
+    if (request.method == "GET" && SegmentAfter("/kvq/sync_time/", request.path)) return Purpose::Sync;
+    if (request.method != "POST") return Purpose::Other;
+    if (SegmentAfter("/v2/in-app-", request.path)) return Purpose::Events;
+    if (!SegmentAfter("/user/", request.path)) return Purpose::Other;
+    const auto body = Engine::ParseJsonObject(request.body);
+    const std::optional<std::string> action = body ? TextMember(*body, "action") : std::nullopt;
+    if (action == "sign_in") return Purpose::SignIn;
+    return action == "update_user" ? Purpose::Sync : Purpose::Other;
+}
+
 std::vector<BackendRoutes::CollectedEvent> BackendRoutes::RecentEvents() const {
     const std::lock_guard lock(_mutex);
     return {_recentEvents.begin(), _recentEvents.end()};

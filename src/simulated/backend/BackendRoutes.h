@@ -27,6 +27,9 @@ public:
         std::string body;
     };
 
+    /// What a request is for, as far as the local backend tells them apart.
+    enum class Purpose { SignIn, Sync, Events, Other };
+
     struct CollectedEvent {
         std::string stream;  ///< "liquidate", "behavior" or "ad".
         std::string name;
@@ -37,6 +40,9 @@ public:
     BackendRoutes();
 
     Answer Handle(const Request& request);
+
+    /// The sync is of the server's time and of the user.
+    static Purpose PurposeOf(const Request& request);
 
     /// The latest events that the collector took, the oldest first.
     std::vector<CollectedEvent> RecentEvents() const;

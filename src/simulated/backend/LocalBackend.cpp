@@ -9,9 +9,12 @@ namespace Simulated {
 namespace {
 
 constexpr const char* Loopback = "127.0.0.1";
-constexpr size_t WorkerThreads = 2;
+/// Enough for one held request of each purpose, with one to spare.
+constexpr size_t WorkerThreads = 4;
 constexpr size_t MaxBodyBytes = 64 << 20;
 constexpr int ServiceUnavailable = 503;
+/// Longer than any of the game's time limits.
+constexpr auto LongestStall = std::chrono::seconds(90);
 /// Matching recurses once for each character, so a longer path is not looked at.
 constexpr const char* AnyPath = ".{1,255}";
 
@@ -46,6 +49,7 @@ LocalBackend::LocalBackend() : _server(std::make_unique<httplib::Server>()) {
 }
 
 LocalBackend::~LocalBackend() {
+    EndStalls();
     _server->stop();
     _listener.join();
 }
@@ -60,17 +64,41 @@ void LocalBackend::Configure() {
     _server->set_socket_options([](socket_t /*socket*/) {});
 
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-        if (_isDown) {
+        const BackendRoutes::Request asked{request.method, request.path, request.get_param_value("accesskey"),
+                                           request.body};
+        if (_isDown || Stall(BackendRoutes::PurposeOf(asked))) {
             response.status = ServiceUnavailable;
             return;
         }
-        const auto answer =
-            _routes.Handle({request.method, request.path, request.get_param_value("accesskey"), request.body});
+        const auto answer = _routes.Handle(asked);
         response.status = answer.status;
         response.set_content(answer.body, "application/json");
     };
     _server->Get(AnyPath, serve);
     _server->Post(AnyPath, serve);
+}
+
+void LocalBackend::StallNext(Purpose purpose) {
+    const std::lock_guard lock(_stallMutex);
+    _stalling.at(static_cast<size_t>(purpose)) = true;
+}
+
+void LocalBackend::EndStalls() {
+    {
+        const std::lock_guard lock(_stallMutex);
+        _stalling.fill(false);
+        ++_stallEnds;
+    }
+    _stallEnded.notify_all();
+}
+
+bool LocalBackend::Stall(Purpose purpose) {
+    std::unique_lock lock(_stallMutex);
+    if (purpose == Purpose::Other || !std::exchange(_stalling.at(static_cast<size_t>(purpose)), false)) return false;
+    ++_requestsHeld;
+    const int ends = _stallEnds;
+    _stallEnded.wait_for(lock, LongestStall, [&] { return _stallEnds != ends; });
+    return true;
 }
 
 }  // namespace Simulated

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -31,11 +34,31 @@ public:
     void SetDown(bool down) { _isDown = down; }
     std::vector<BackendRoutes::CollectedEvent> RecentEvents() const { return _routes.RecentEvents(); }
 
+    /// The next request for that purpose gets no answer until the client gives up on it: it is held until
+    /// `EndStalls`, or for longer than any client waits.
+    void StallNext(BackendRoutes::Purpose purpose);
+    /// Lets the held requests go, with a 503, and stalls no more.
+    void EndStalls();
+    /// Since it started.
+    int RequestsHeld() const { return _requestsHeld; }
+
 private:
+    using Purpose = BackendRoutes::Purpose;
+
     void Configure();
+    /// Whether it held the request.
+    bool Stall(Purpose purpose);
 
     BackendRoutes _routes;
     std::atomic<bool> _isDown = false;
+
+    std::mutex _stallMutex;
+    std::condition_variable _stallEnded;
+    std::array<bool, static_cast<size_t>(Purpose::Other)> _stalling{};
+    /// Counts the calls of EndStalls, and the destructor's.
+    int _stallEnds = 0;
+    std::atomic<int> _requestsHeld = 0;
+
     std::unique_ptr<httplib::Server> _server;
     std::string _url;
     std::thread _listener;

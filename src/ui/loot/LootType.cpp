@@ -10,6 +10,10 @@
 namespace Velmora {
 namespace {
 
+/// A count can come from outside, as the tickets of an offer in the backend's configuration: past this many sprites a
+/// burst shows no more, and would only cost memory and time.
+constexpr int MostSpritesInABurst = 50;
+
 const LootConfigurationSettings& Settings() {
     return ViewSettings().GetLootConfigurationSettings();
 }
@@ -90,7 +94,8 @@ std::vector<LootSprite> SpriteRankLootType::GetSprites(const BigNumber& amount) 
 }
 
 std::vector<LootSprite> SpriteRankLootType::GetSprites(int spriteNum) const {
-    return std::vector(static_cast<size_t>(std::max(spriteNum, 0)), LootSprite{Sprite(), std::nullopt});
+    return std::vector(static_cast<size_t>(std::clamp(spriteNum, 0, MostSpritesInABurst)),
+                       LootSprite{Sprite(), std::nullopt});
 }
 
 }  // namespace Velmora

@@ -157,6 +157,15 @@ TEST_F(LootTest, ABurstWithoutSpritesOrACounterEndsAtOnce) {
     EXPECT_EQ(lootOffsets.DisplayedCashExpressTimes(), 5);
 }
 
+TEST_F(LootTest, AHugeCountFliesAFewSpritesAndLandsInFull) {
+    LootUtils::PlayGoldTicketAnimation(2'000'000'000, 2'000'000'000, Origin, {}, Finish());
+    EXPECT_LE(Flying().size(), 50U);
+
+    Wait(WholeBurst + 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(offsets.DisplayedGoldTickets(), 9);
+}
+
 TEST_F(LootTest, ABurstOutlastsItsSpritesAndItsCounter) {
     LootUtils::PlayDiamondAnimation(4, 20, Origin, {}, Finish());
     Wait(0.1);
