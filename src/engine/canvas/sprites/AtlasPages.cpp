@@ -1,5 +1,6 @@
 #include "engine/canvas/sprites/AtlasPages.h"
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -18,12 +19,14 @@ Platform::Bitmap Decode(size_t page) {
     return Platform::DecodeWebp(Platform::Files::Read(SpriteIndex::Get().Pages()[page].path));
 }
 
+bool IsUnderWay(const std::future<Platform::Bitmap>& decoded) {
+    return decoded.valid() && decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 }  // namespace
 
 struct AtlasPages::Page {
     std::unique_ptr<Platform::Texture> texture;
-    /// Kept beside the texture, for the grey versions of its sprites.
-    std::optional<Platform::Bitmap> pixels;
     std::future<Platform::Bitmap> preloaded;
     std::jthread decoder;
     double lastUsed = 0;
@@ -39,17 +42,11 @@ TextureRegion AtlasPages::RegionOf(const SpriteEntry& sprite) {
     Page& page = _pages[sprite.page];
     page.lastUsed = Time::RealNow();
     if (!page.texture) {
-        const Platform::Bitmap& bitmap = PixelsOf(sprite.page);
+        const Platform::Bitmap bitmap = page.preloaded.valid() ? page.preloaded.get() : Decode(sprite.page);
+        page.decoder = {};
         page.texture = Platform::Use<Platform::Renderer>().CreateTextureFrom(bitmap.size, bitmap.pixels.data());
     }
     return {page.texture.get(), sprite.uv};
-}
-
-const Platform::Bitmap& AtlasPages::PixelsOf(size_t index) {
-    Page& page = _pages[index];
-    page.lastUsed = Time::RealNow();
-    if (!page.pixels) page.pixels = page.preloaded.valid() ? page.preloaded.get() : Decode(index);
-    return *page.pixels;
 }
 
 void AtlasPages::Preload(size_t index) {
@@ -62,20 +59,21 @@ void AtlasPages::Preload(size_t index) {
 }
 
 bool AtlasPages::IsPreloading(size_t index) const {
-    const std::future<Platform::Bitmap>& preloaded = _pages[index].preloaded;
-    return preloaded.valid() && preloaded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return IsUnderWay(_pages[index].preloaded);
+}
+
+bool AtlasPages::IsAnyPreloading() const {
+    return std::ranges::any_of(_pages, [](const Page& page) { return IsUnderWay(page.preloaded); });
 }
 
 bool AtlasPages::IsLoaded(size_t index) const {
-    return _pages[index].pixels.has_value();
+    return _pages[index].texture != nullptr;
 }
 
 void AtlasPages::ReleaseIdlePages() {
     const double idleSince = Time::RealNow() - IdleSecondsBeforeRelease;
-    for (size_t index = 0; index < _pages.size(); ++index) {
-        Page& page = _pages[index];
-        const bool held = page.pixels || page.preloaded.valid();
-        if (held && page.lastUsed < idleSince && !SpriteIndex::Get().Pages()[index].shared) page = {};
+    for (Page& page : _pages) {
+        if ((page.texture || page.preloaded.valid()) && page.lastUsed < idleSince) page = {};
     }
 }
 

@@ -6,27 +6,28 @@
 #include "engine/canvas/sprites/TextureRegion.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Subscription.h"
-#include "platform/display/Bitmap.h"
 
 namespace Engine {
 
 struct SpriteEntry;
 
-/// The pixels of the sprites' pages. A page is decoded when it is first needed; one that holds a single illustration is
-/// let go when it has not been drawn for a while.
+/// The textures of the sprites' pages. A page is decoded when it is first drawn, or before that on another thread, and
+/// its pixels are let go as soon as they are in its texture. A page that has not been drawn for a while is let go too.
 class AtlasPages : public Singleton<AtlasPages> {
 public:
-    static constexpr double IdleSecondsBeforeRelease = 20;
+    static constexpr double IdleSecondsBeforeRelease = 5;
 
     AtlasPages();
     ~AtlasPages();
 
-    /// Good until the end of the next frame.
+    /// Good until the end of the next frame. Waits for a decode that another thread has under way.
     TextureRegion RegionOf(const SpriteEntry& sprite);
-    const Platform::Bitmap& PixelsOf(size_t index);
 
+    /// Has another thread decode the page, unless it has its texture.
     void Preload(size_t index);
     bool IsPreloading(size_t index) const;
+    /// Whether any page is being decoded on another thread.
+    bool IsAnyPreloading() const;
     bool IsLoaded(size_t index) const;
 
 private:
