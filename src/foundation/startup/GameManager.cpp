@@ -14,6 +14,8 @@
 #include "debug/DebugManager.h"
 #include "economy/BusinessService.h"
 #include "economy/notices/GameNotify.h"
+#include "engine/canvas/sprites/AtlasPages.h"
+#include "engine/canvas/sprites/GreySprites.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentTypes.h"
 #include "foundation/pools/ObjectPool.h"
@@ -63,9 +65,13 @@ bool CompletesInterval(double& elapsed, double interval) {
     return true;
 }
 
+/// The pictures of the new screens are decoded on other threads, and the loading screen stays until they are drawn.
 Routine UnloadLoadingScene() {
+    while (Engine::AtlasPages::Instance().IsAnyPreloading() || Engine::GreySprites::Instance().IsMaking()) {
+        co_await NextFrame();
+    }
+    // Its objects go at the end of this frame, before it is drawn.
     World::Current().UnloadScene(LoadingScene);
-    co_await NextFrame();
 }
 
 }  // namespace
