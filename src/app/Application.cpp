@@ -61,6 +61,8 @@ void Application::Step() {
     }
     DeliverInput();
     _world->Step(ToSeconds(elapsed));
+    // What the frame asked for is on its way while the frame is drawn and presented.
+    _http.Transmit();
     ThrowIfFatal();
 }
 
