@@ -20,7 +20,7 @@ TEST(Webp, DecodesToPremultipliedPixelsAndRefusesADamagedFile) {
     EXPECT_THROW(WebpAnimation("not a picture"), std::runtime_error);
 }
 
-TEST(Webp, DecodesAPartOfAPictureAndRefusesOneThatLiesOutside) {
+TEST(Webp, DecodesAPartOfAPictureOrAShrunkOneAndRefusesAPartThatLiesOutside) {
     std::vector<std::uint8_t> pixels;
     for (std::uint8_t i = 0; i < 12; ++i) pixels.insert(pixels.end(), {static_cast<std::uint8_t>(i * 20), 0, 0, 255});
     std::uint8_t* encoded = nullptr;

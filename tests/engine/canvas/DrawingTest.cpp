@@ -224,6 +224,24 @@ TEST_F(Drawing, AnUnknownSpriteIsReportedWithItsLine) {
                 ThrowsMessage<FieldError>(testing::AllOf(HasSubstr(":2"), HasSubstr("Common/no-such"))));
 }
 
+TEST_F(Drawing, APageIsDecodedAtTheSizeThatTheWindowShowsAndAgainWhenTheWindowGrows) {
+    const auto textureSize = [&] {
+        Draw();
+        return renderer.DrawCalls().at(0).texture->size;
+    };
+    renderer.Resize({540, 960});
+    Show(R"(<Object name="Logo" size="960 380"><Image sprite="Pictures/logo"/></Object>)");
+    EXPECT_EQ(textureSize(), glm::ivec2(480, 190));
+
+    renderer.Resize({1080, 1920});
+    Step();
+    Platform::PendingWork::WaitForAll();
+    EXPECT_EQ(textureSize(), glm::ivec2(960, 380));
+    renderer.Resize({540, 960});
+    Step();
+    EXPECT_EQ(textureSize(), glm::ivec2(960, 380));
+}
+
 TEST_F(Drawing, APageIsKeptOnlyWhileItIsShown) {
     for (const char* name : {"Pictures/logo", "Common/white"}) {
         const Sprite sprite = Sprite::Named(name);
