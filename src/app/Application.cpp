@@ -8,6 +8,7 @@
 #include "engine/canvas/input/EventSystem.h"
 #include "engine/core/Guarded.h"
 #include "platform/Fatal.h"
+#include "platform/Memory.h"
 #include "platform/PendingWork.h"
 #include "platform/time/FrameTime.h"
 
@@ -23,6 +24,7 @@ Application::Application(const Machine& machine, Settings settings, const std::s
       _preferences(fmt::format("{}/{}", _info.dataFolder, Preferences::FileName)),
       _renderer(machine.renderer),
       _world(std::in_place) {
+    ReturnLargeBlocksWhenFreed();
     if (!firstScene.empty()) _world->LoadScene(firstScene);
     ThrowIfFatal();
     _clock.SetWatching(true);
