@@ -131,6 +131,7 @@ Routine GameManager::OrStopTheGame(Routine loading) {
         co_await loading;
     } catch (const std::exception& failure) {
         _isInitialized = false;
+        _hurrying = false;
         Platform::Fatal::Report(failure.what());
     }
 }
@@ -150,6 +151,7 @@ Routine GameManager::SetupGame() {
     } while (!_loadedSave.finished);
     TakeLoadedSave();
     while (!_finishedLogin || !VideoManager::Instance().FinishedVideoInitialize()) co_await NextFrame();
+    _hurrying = true;
 
     OnUserDataOrLoginResponse();
     AudioService::Instance().Initialize();
@@ -161,6 +163,7 @@ Routine GameManager::SetupGame() {
     _gameUI = std::make_unique<GameUI>();
     _gameUI->RegisterEvents();
     co_await _gameUI->RebuildScreens();
+    _hurrying = false;
     co_await UnloadLoadingScene();
 }
 
@@ -246,6 +249,10 @@ void GameManager::InitializeIap() {
     IAPHelper::Instance().InitializeIap(items);
 }
 
+void GameManager::OnLateFrame() {
+    if (_hurrying) World::Current().HurryNextFrame();
+}
+
 // Saving and play time
 
 void GameManager::OnFrame() {
@@ -329,6 +336,7 @@ Routine GameManager::RestartGame(Engine::RoutineHandle earlierLoading) {
 
     Login();
     while (!_finishedLogin) co_await NextFrame();
+    _hurrying = true;
 
     _inRestartGame = false;
     _playTime.BeginSpan(Now());
@@ -336,6 +344,7 @@ Routine GameManager::RestartGame(Engine::RoutineHandle earlierLoading) {
     _gameUI->CleanScreens();
     onRestart.Raise();
     co_await _gameUI->RebuildScreens();
+    _hurrying = false;
     co_await UnloadLoadingScene();
 }
 
