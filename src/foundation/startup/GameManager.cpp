@@ -17,6 +17,7 @@
 #include "engine/canvas/sprites/AtlasPages.h"
 #include "engine/canvas/sprites/GreySprites.h"
 #include "engine/core/Time.h"
+#include "engine/media/AudioClip.h"
 #include "engine/scene/ComponentTypes.h"
 #include "foundation/pools/ObjectPool.h"
 #include "foundation/records/UserData.h"
@@ -144,6 +145,7 @@ Routine GameManager::SetupGame() {
     Login();
     _backgroundWorker = std::make_unique<BasicBackgroundWorker>();
     PrepareUserDataInWorkerThread();
+    Engine::AudioClip::PreloadAll();
     DataManager::Instance().Initialize(EventTheme::MainMap);
     VideoManager::Instance().Initialize();
     do {
