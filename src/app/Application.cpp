@@ -64,6 +64,7 @@ void Application::Step() {
     DeliverInput();
     _world->Step(ToSeconds(elapsed));
     // What the frame asked for is on its way while the frame is drawn and presented.
+    Engine::Guarded("The simulated services", [this] { _simulated.UpdateAfterFrame(); });
     _http.Transmit();
     ThrowIfFatal();
 }
