@@ -8,6 +8,7 @@
 #include "engine/canvas/input/EventSystem.h"
 #include "engine/core/Guarded.h"
 #include "platform/Fatal.h"
+#include "platform/Memory.h"
 #include "platform/PendingWork.h"
 #include "platform/time/FrameTime.h"
 
@@ -23,6 +24,7 @@ Application::Application(const Machine& machine, Settings settings, const std::s
       _preferences(fmt::format("{}/{}", _info.dataFolder, Preferences::FileName)),
       _renderer(machine.renderer),
       _world(std::in_place) {
+    ReturnLargeBlocksWhenFreed();
     if (!firstScene.empty()) _world->LoadScene(firstScene);
     ThrowIfFatal();
     _clock.SetWatching(true);
@@ -61,6 +63,9 @@ void Application::Step() {
     }
     DeliverInput();
     _world->Step(ToSeconds(elapsed));
+    // What the frame asked for is on its way while the frame is drawn and presented.
+    Engine::Guarded("The simulated services", [this] { _simulated.UpdateAfterFrame(); });
+    _http.Transmit();
     ThrowIfFatal();
 }
 

@@ -61,8 +61,13 @@ void MainLoop::Present() {
 
 void MainLoop::WaitForNextFrame() {
     if (_application.IsPaused()) return _window.Wait(PausedWakeInterval);
+    const steady_clock::time_point now = steady_clock::now();
+    if (Engine::World::Current().TakeHurry()) {
+        _nextFrame = now;
+        return;
+    }
     // A late frame is not made up for with quick ones.
-    _nextFrame = std::max<steady_clock::time_point>(_nextFrame + FrameTime, steady_clock::now());
+    _nextFrame = std::max<steady_clock::time_point>(_nextFrame + FrameTime, now);
     std::this_thread::sleep_until(_nextFrame);
 }
 

@@ -33,7 +33,8 @@ private:
     Application& _application;
     Platform::Window& _window;
     Platform::SoundOutput _sound;
-    std::chrono::steady_clock::time_point _nextFrame = std::chrono::steady_clock::now();
+    /// The first frame is due at once.
+    std::chrono::steady_clock::time_point _nextFrame{};
 };
 
 }  // namespace App

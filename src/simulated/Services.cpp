@@ -35,4 +35,8 @@ void Services::Update() {
     _standIns->sandbox.Update();
 }
 
+void Services::UpdateAfterFrame() {
+    _standIns->device.Update();
+}
+
 }  // namespace Simulated

@@ -16,6 +16,9 @@ public:
 
     /// Called on the main thread before each frame, for stand-ins that act when the clock reaches some time.
     void Update();
+    /// Called on the main thread after each frame's update, before it is drawn. The device answers there what the frame
+    /// asked of it, as a phone's system does while a frame is drawn.
+    void UpdateAfterFrame();
 
 private:
     struct StandIns;

@@ -72,6 +72,20 @@ protected:
     std::vector<std::string> heard;
 };
 
+TEST_F(MainLoop, FromTheSignInToTheNewScreensTheFramesComeAtOnce) {
+    GetWorld().LoadScene("LoadingScene");
+    std::vector<bool> hurried;
+    for (int frame = 0; frame < 600 && Game().IsLoading(); ++frame) {
+        Step();
+        hurried.push_back(GetWorld().TakeHurry());
+    }
+    ASSERT_FALSE(Game().IsLoading());
+    EXPECT_FALSE(hurried.front());
+    EXPECT_GE(std::ranges::count(hurried, true), 3);
+    Step(5);
+    EXPECT_FALSE(GetWorld().TakeHurry());
+}
+
 TEST_F(MainLoop, TheStartingCashComesOnceAndEachLaunchIsRecorded) {
     const std::string firstVersion = appInfo.version;
     Boot();

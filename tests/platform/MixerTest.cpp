@@ -65,9 +65,38 @@ TEST_F(MixerTest, ADeviceDrainsItAndNoDeviceIsNoError) {
     EXPECT_TRUE(mixer.Playing().empty());
 }
 
-TEST_F(MixerTest, WhatIsNotAWavFileIsRefused) {
-    EXPECT_THROW(Sound::FromWav(""), std::runtime_error);
-    EXPECT_THROW(Sound::FromWav("RIFF and nothing more"), std::runtime_error);
+/// The bytes of a WAV file with the chunks given, each an id and its content.
+std::string Wav(std::initializer_list<std::pair<std::string_view, std::string>> chunks) {
+    const auto number = [](std::uint32_t value, std::size_t bytes) {
+        std::string text;
+        for (std::size_t i = 0; i < bytes; ++i) text += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return text;
+    };
+    std::string body = "WAVE";
+    for (const auto& [id, content] : chunks) {
+        body += std::string(id) + number(content.size(), 4) + content + std::string(content.size() % 2, '\0');
+    }
+    return "RIFF" + number(body.size(), 4) + body;
+}
+
+std::string Format(std::uint16_t format, std::uint16_t channels, std::uint16_t bits) {
+    const std::string header = {static_cast<char>(format), 0, static_cast<char>(channels), 0, 0x22, 0x56, 0, 0};
+    return header + std::string(6, 0) + std::string{static_cast<char>(bits), 0};
+}
+
+TEST_F(MixerTest, AWavFileGivesItsSamplesAndWhatIsNoneOfOursIsRefused) {
+    const std::string samples = {1, 0, -1, -1, 0, -128};
+    const Sound sound = Sound::FromWav(Wav({{"LIST", "odd"}, {"fmt ", Format(1, 1, 16)}, {"data", samples}}));
+    EXPECT_EQ(sound.sampleRate, 22050);
+    EXPECT_THAT(sound.samples, ElementsAre(1, -1, -32768));
+
+    for (const std::string& refused :
+         {std::string(), std::string("RIFF and nothing more"), Wav({{"data", samples}}),
+          Wav({{"fmt ", Format(1, 1, 16)}}), Wav({{"fmt ", Format(1, 2, 16)}, {"data", samples}}),
+          Wav({{"fmt ", Format(3, 1, 16)}, {"data", samples}}), Wav({{"fmt ", Format(1, 1, 8)}, {"data", samples}}),
+          Wav({{"fmt ", Format(1, 1, 16)}}).append("data\xFF")}) {
+        EXPECT_THROW(Sound::FromWav(refused), std::runtime_error) << testing::PrintToString(refused);
+    }
 }
 
 }  // namespace

@@ -20,5 +20,23 @@ TEST(Webp, DecodesToPremultipliedPixelsAndRefusesADamagedFile) {
     EXPECT_THROW(WebpAnimation("not a picture"), std::runtime_error);
 }
 
+TEST(Webp, DecodesAPartOfAPictureOrAShrunkOneAndRefusesAPartThatLiesOutside) {
+    std::vector<std::uint8_t> pixels;
+    for (std::uint8_t i = 0; i < 12; ++i) pixels.insert(pixels.end(), {static_cast<std::uint8_t>(i * 20), 0, 0, 255});
+    std::uint8_t* encoded = nullptr;
+    const std::size_t length = WebPEncodeLosslessRGBA(pixels.data(), 4, 3, 4 * 4, &encoded);
+    const std::string file(encoded, encoded + length);
+    WebPFree(encoded);
+
+    const Bitmap part = DecodeWebp(file, PixelRect{1, 1, 2, 2});
+    EXPECT_EQ(part.size, glm::ivec2(2, 2));
+    const auto red = [](int index) { return Rgba{static_cast<std::uint8_t>(index * 20), 0, 0, 255}; };
+    EXPECT_THAT(part.pixels, testing::ElementsAre(red(5), red(6), red(9), red(10)));
+    for (const PixelRect outside :
+         {PixelRect{3, 0, 2, 1}, PixelRect{0, 2, 1, 2}, PixelRect{-1, 0, 1, 1}, PixelRect{}}) {
+        EXPECT_THROW(DecodeWebp(file, outside), std::runtime_error);
+    }
+}
+
 }  // namespace
 }  // namespace Platform

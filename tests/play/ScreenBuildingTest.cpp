@@ -210,10 +210,12 @@ void ExpectQuietFramesToAllocateNothing(Platform::Renderer* renderer) {
     for (const auto type : {CreatorType::Discount, CreatorType::Question}) {
         BusinessService::Instance().FindCreatorByType(type)->Skip();
     }
-    // Until the first ads have loaded, and the videos show their first pictures. The pause puts the saves, every
-    // three seconds of play, half a second away from the countdowns' ticks.
+    // Until the first ads have loaded, the grey copies that the first picture asks for are made, and the videos show
+    // their first pictures. The pause puts the saves, every three seconds of play, between the countdowns' ticks.
     game.Wait(3s);
-    game.Away(500ms);
+    game.GetApplication().Draw();
+    game.Step();
+    game.Away(600ms);
     for (int frame = 0; frame < 2; ++frame) {
         game.Step();
         game.GetApplication().Draw();

@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include "engine/canvas/Screen.h"
+#include "engine/canvas/sprites/GreySprites.h"
 #include "playtest/Monkey.h"
 #include "playtest/ScenePaths.h"
 #include "playtest/Screen.h"
@@ -133,9 +134,11 @@ void Driver::Press(Key key) {
 }
 
 Bitmap Driver::Picture() {
-    // The first drawing may ask for pictures that another thread has yet to decode.
+    // The first drawing may ask for pictures and grey copies that other threads have yet to make.
     _application->Draw();
+    Engine::GreySprites::Instance().Deliver();
     _application->WaitForBackgroundWork();
+    Engine::GreySprites::Instance().Deliver();
     _application->Draw();
     return _renderer.ReadPixels();
 }

@@ -30,7 +30,7 @@ void Surround::Describe(Fields& fields) {
 void Surround::Draw(Painter& painter) {
     const Rect window{{0, 0}, Screen::WindowSize()};
     const Vec2 spare = window.size - Screen::StageInWindow().size;
-    if (spare.x < 1 && spare.y < 1) return;
+    if ((spare.x < 1 && spare.y < 1) || !_sprite.IsReady()) return;
 
     painter.SetClip(window);
     const Rect& stage = painter.LocalRect();

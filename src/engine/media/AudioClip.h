@@ -18,6 +18,8 @@ public:
 
     /// Throws std::runtime_error when there is no such sound.
     static AudioClip Load(std::string path);
+    /// Has another thread read every baked sound, for the first `Load` of each to take, until the world ends.
+    static void PreloadAll();
 
     const std::string& Path() const { return _path; }
     /// In seconds.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -35,6 +36,12 @@ public:
     /// For either reason.
     bool IsPaused() const { return _inBackground || _covered; }
     bool IsInBackground() const { return _inBackground; }
+
+    /// Has the loop that drives the world start the next frame as soon as this one is shown, rather than at its time:
+    /// for a frame that only moves loading on. It holds for one frame.
+    void HurryNextFrame() { _hurried = true; }
+    /// Whether the frame that ended asked for that. It forgets it.
+    bool TakeHurry() { return std::exchange(_hurried, false); }
 
     /// Adds the objects of "Scenes/<name>" on top of the loaded ones. Throws for a broken scene, and adds nothing.
     Object& LoadScene(const std::string& name);
@@ -90,6 +97,7 @@ private:
     std::vector<Handle<Component>> _doomedComponents;
     bool _inBackground = false;
     bool _covered = false;
+    bool _hurried = false;
 };
 
 }  // namespace Engine

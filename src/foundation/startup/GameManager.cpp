@@ -14,7 +14,10 @@
 #include "debug/DebugManager.h"
 #include "economy/BusinessService.h"
 #include "economy/notices/GameNotify.h"
+#include "engine/canvas/sprites/AtlasPages.h"
+#include "engine/canvas/sprites/GreySprites.h"
 #include "engine/core/Time.h"
+#include "engine/media/AudioClip.h"
 #include "engine/scene/ComponentTypes.h"
 #include "foundation/pools/ObjectPool.h"
 #include "foundation/records/UserData.h"
@@ -63,9 +66,13 @@ bool CompletesInterval(double& elapsed, double interval) {
     return true;
 }
 
+/// The pictures of the new screens are decoded on other threads, and the loading screen stays until they are drawn.
 Routine UnloadLoadingScene() {
+    while (Engine::AtlasPages::Instance().IsAnyPreloading() || Engine::GreySprites::Instance().IsMaking()) {
+        co_await NextFrame();
+    }
+    // Its objects go at the end of this frame, before it is drawn.
     World::Current().UnloadScene(LoadingScene);
-    co_await NextFrame();
 }
 
 }  // namespace
@@ -125,6 +132,7 @@ Routine GameManager::OrStopTheGame(Routine loading) {
         co_await loading;
     } catch (const std::exception& failure) {
         _isInitialized = false;
+        _hurrying = false;
         Platform::Fatal::Report(failure.what());
     }
 }
@@ -137,6 +145,7 @@ Routine GameManager::SetupGame() {
     Login();
     _backgroundWorker = std::make_unique<BasicBackgroundWorker>();
     PrepareUserDataInWorkerThread();
+    Engine::AudioClip::PreloadAll();
     DataManager::Instance().Initialize(EventTheme::MainMap);
     VideoManager::Instance().Initialize();
     do {
@@ -144,6 +153,7 @@ Routine GameManager::SetupGame() {
     } while (!_loadedSave.finished);
     TakeLoadedSave();
     while (!_finishedLogin || !VideoManager::Instance().FinishedVideoInitialize()) co_await NextFrame();
+    _hurrying = true;
 
     OnUserDataOrLoginResponse();
     AudioService::Instance().Initialize();
@@ -155,6 +165,7 @@ Routine GameManager::SetupGame() {
     _gameUI = std::make_unique<GameUI>();
     _gameUI->RegisterEvents();
     co_await _gameUI->RebuildScreens();
+    _hurrying = false;
     co_await UnloadLoadingScene();
 }
 
@@ -240,6 +251,10 @@ void GameManager::InitializeIap() {
     IAPHelper::Instance().InitializeIap(items);
 }
 
+void GameManager::OnLateFrame() {
+    if (_hurrying) World::Current().HurryNextFrame();
+}
+
 // Saving and play time
 
 void GameManager::OnFrame() {
@@ -323,6 +338,7 @@ Routine GameManager::RestartGame(Engine::RoutineHandle earlierLoading) {
 
     Login();
     while (!_finishedLogin) co_await NextFrame();
+    _hurrying = true;
 
     _inRestartGame = false;
     _playTime.BeginSpan(Now());
@@ -330,6 +346,7 @@ Routine GameManager::RestartGame(Engine::RoutineHandle earlierLoading) {
     _gameUI->CleanScreens();
     onRestart.Raise();
     co_await _gameUI->RebuildScreens();
+    _hurrying = false;
     co_await UnloadLoadingScene();
 }
 

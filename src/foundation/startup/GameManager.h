@@ -88,6 +88,7 @@ private:
     };
 
     void OnFrame() override;
+    void OnLateFrame() override;
 
     Engine::Routine OrStopTheGame(Engine::Routine loading);
     Engine::Routine SetupGame();
@@ -119,6 +120,8 @@ private:
     double _uploadGamePlayIntervalTime = 0;
     bool _isInitialized = false;
     bool _finishedLogin = false;
+    /// While the loading moves on from frame to frame and waits for nothing else, the frames come at once.
+    bool _hurrying = false;
     /// From the return that calls for a restart until its login. The player still counts as away.
     bool _inRestartGame = false;
 };

@@ -23,8 +23,14 @@ void HttpClient::Transfers::Abort(RequestId id) {
 bool HttpClient::Transfers::Drive() {
     if (_requests.empty()) return false;
 
+    // A request that has just connected can be sent at once, and on the loopback address its answer may be in already.
+    constexpr int MostRounds = 4;
     int count = 0;
-    curl_multi_perform(_multi.get(), &count);
+    int ready = 0;
+    for (int round = 0; round < MostRounds && (round == 0 || ready > 0); ++round) {
+        curl_multi_perform(_multi.get(), &count);
+        if (count == 0 || curl_multi_poll(_multi.get(), nullptr, 0, 0, &ready) != CURLM_OK) break;
+    }
     while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
         const auto owns = [message](const auto& entry) { return entry.second.transfer->Owns(message->easy_handle); };
         std::ranges::find_if(_requests, owns)->second.transfer->Finish(message->data.result);

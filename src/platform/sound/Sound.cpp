@@ -1,25 +1,79 @@
 #include "platform/sound/Sound.h"
 
-#include <memory>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 
-#include <SDL_audio.h>
-
 namespace Platform {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the samples are copied as they lie in the file");
+
+constexpr std::uint16_t Pcm = 1;
+constexpr std::uint16_t SampleBits = 16;
+
+/// Reads little-endian numbers and chunks from the front of the bytes that are left.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : _rest(bytes) {}
+
+    bool Empty() const { return _rest.empty(); }
+
+    std::string_view Take(std::size_t count) {
+        if (count > _rest.size()) throw std::runtime_error("a WAV file that ends too soon");
+        const std::string_view taken = _rest.substr(0, count);
+        _rest.remove_prefix(count);
+        return taken;
+    }
+
+    template <class T>
+    T Number() {
+        T value{};
+        std::memcpy(&value, Take(sizeof(T)).data(), sizeof(T));
+        return value;
+    }
+
+private:
+    std::string_view _rest;
+};
+
+}  // namespace
 
 Sound Sound::FromWav(std::string_view file) {
-    SDL_AudioSpec format;
-    Uint8* bytes = nullptr;
-    Uint32 length = 0;
-    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    if (SDL_LoadWAV_RW(stream, SDL_TRUE, &format, &bytes, &length) == nullptr) {
-        throw std::runtime_error("not a WAV file");
-    }
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(bytes, SDL_FreeWAV);
-    if (format.format != AUDIO_S16SYS || format.channels != 1) throw std::runtime_error("not 16-bit mono sound");
+    Reader riff(file);
+    if (riff.Take(4) != "RIFF") throw std::runtime_error("not a WAV file");
+    riff.Number<std::uint32_t>();
+    if (riff.Take(4) != "WAVE") throw std::runtime_error("not a WAV file");
 
-    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
-    return {.sampleRate = format.freq, .samples = {samples, samples + length / sizeof(std::int16_t)}};
+    std::optional<int> sampleRate;
+    std::optional<std::string_view> samples;
+    while (!riff.Empty() && !samples) {
+        const std::string_view id = riff.Take(4);
+        const auto size = riff.Number<std::uint32_t>();
+        Reader chunk(riff.Take(size));
+        if (size % 2 != 0 && !riff.Empty()) riff.Take(1);  // Chunks start at even offsets.
+        if (id == "fmt ") {
+            const auto format = chunk.Number<std::uint16_t>();
+            const auto channels = chunk.Number<std::uint16_t>();
+            const auto rate = chunk.Number<std::uint32_t>();
+            chunk.Take(6);  // Bytes a second and a frame: both follow from the rest.
+            const auto bits = chunk.Number<std::uint16_t>();
+            if (format != Pcm || channels != 1 || bits != SampleBits || rate == 0 || rate > INT32_MAX) {
+                throw std::runtime_error("not 16-bit mono sound");
+            }
+            sampleRate = static_cast<int>(rate);
+        } else if (id == "data") {
+            samples = chunk.Take(size);
+        }
+    }
+    if (!sampleRate || !samples) throw std::runtime_error("a WAV file without its format or its samples");
+
+    Sound sound{.sampleRate = *sampleRate,
+                .samples = std::vector<std::int16_t>(samples->size() / sizeof(std::int16_t))};
+    std::memcpy(sound.samples.data(), samples->data(), sound.samples.size() * sizeof(std::int16_t));
+    return sound;
 }
 
 }  // namespace Platform

@@ -29,33 +29,45 @@ void SilenceAlsa() {
 SoundOutput::SoundOutput(Mixer& mixer) {
     SilenceAlsa();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info("No sound: {}", SDL_GetError());
-        return;
-    }
-
-    const SDL_AudioSpec format{.freq = Mixer::SampleRate,
-                               .format = AUDIO_F32SYS,
-                               .channels = Mixer::Channels,
-                               .samples = BufferSamples,
-                               .callback = Fill,
-                               .userdata = &mixer};
-    _device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
-    if (_device == 0) {
-        Log::Info("No sound: {}", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-    SetPaused(false);
+    _opener = std::jthread([this, &mixer] {
+        Open(mixer);
+        SDL_TLSCleanup();  // SDL keeps its error text for each thread, and frees it by itself only for its own threads.
+    });
 }
 
 SoundOutput::~SoundOutput() {
+    _opener.join();
     if (_device == 0) return;
     SDL_CloseAudioDevice(_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SoundOutput::SetPaused(bool paused) {
+    const std::lock_guard lock(_mutex);
+    _paused = paused;
     if (_device != 0) SDL_PauseAudioDevice(_device, paused ? SDL_TRUE : SDL_FALSE);
+}
+
+void SoundOutput::Open(Mixer& mixer) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info("No sound: {}", SDL_GetError());
+        return;
+    }
+    const SDL_AudioSpec format{.freq = Mixer::SampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = Mixer::Channels,
+                               .samples = BufferSamples,
+                               .callback = Fill,
+                               .userdata = &mixer};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    if (device == 0) {
+        Log::Info("No sound: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    const std::lock_guard lock(_mutex);
+    _device = device;
+    SDL_PauseAudioDevice(_device, _paused ? SDL_TRUE : SDL_FALSE);
 }
 
 }  // namespace Platform

@@ -1,10 +1,10 @@
 #include "platform/storage/Files.h"
 
-#include <array>
 #include <cerrno>
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Service.h"
@@ -57,15 +57,22 @@ bool Exists(const std::string& path) {
 
 std::string Read(const std::string& path) {
     const FileDescriptor file(path, O_RDONLY);
-    std::string content;
-    std::array<char, ReadChunkSize> chunk;
-    while (const ssize_t count = read(file.Get(), chunk.data(), chunk.size())) {
+    struct stat status {};
+    // One more byte than the file holds, so that the read that finds its end needs no room of its own.
+    const std::size_t expected = fstat(file.Get(), &status) == 0 && status.st_size > 0 ? status.st_size + 1 : 0;
+    std::string content(expected > 0 ? expected : ReadChunkSize, '\0');
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == content.size()) content.resize(2 * filled);
+        const ssize_t count = read(file.Get(), content.data() + filled, content.size() - filled);
+        if (count == 0) break;
         if (count > 0) {
-            content.append(chunk.data(), count);
+            filled += count;
         } else if (errno != EINTR) {
             ThrowFileError("read", path);
         }
     }
+    content.resize(filled);
     return content;
 }
 

@@ -207,10 +207,16 @@ TEST_F(Drawing, ImagesAndMaterialsLookAsAsked) {
                                               {{-360, 294}, Red},  {{45, 0}, Red},      {{55, 0}, Black},
                                               {{-700, 0}, Blue},   {{700, 0}, Blue}};
     for (const auto& [point, color] : expected) EXPECT_EQ(PixelAt(point), color) << point.x << " " << point.y;
-    const Rgba grey = PixelAt({0, -200});
-    EXPECT_TRUE(grey.r > 60 && grey.r == grey.g && grey.g == grey.b);
     EXPECT_GT(PixelAt({0, -460}).r, 230);
     EXPECT_GT(PixelAt({0, -740}).b, 230);
+
+    // The grey copy is cut from its page on another thread, and the sprite shows as it is until then.
+    const Rgba asItIs = PixelAt({0, -200});
+    EXPECT_GT(asItIs.g, asItIs.r);
+    Step(2);
+    TakePicture();
+    const Rgba grey = PixelAt({0, -200});
+    EXPECT_TRUE(grey.r > 60 && grey.r == grey.g && grey.g == grey.b);
 }
 
 TEST_F(Drawing, AnUnknownSpriteIsReportedWithItsLine) {
@@ -218,24 +224,45 @@ TEST_F(Drawing, AnUnknownSpriteIsReportedWithItsLine) {
                 ThrowsMessage<FieldError>(testing::AllOf(HasSubstr(":2"), HasSubstr("Common/no-such"))));
 }
 
-TEST_F(Drawing, AnIllustrationIsKeptOnlyWhileItIsShown) {
-    const Sprite picture = Sprite::Named("Pictures/logo");
-    const auto isLoaded = [&] { return AtlasPages::Instance().IsLoaded(picture.Entry().page); };
-    const auto idle = [&] { GetWorld().Step(AtlasPages::IdleSecondsBeforeRelease * 0.6); };
-    Show(R"(<Object name="Logo" size="100"><Image sprite="Pictures/logo"/></Object>)");
-    EXPECT_FALSE(isLoaded());
-
-    picture.Preload();
-    Platform::PendingWork::WaitForAll();
-    EXPECT_TRUE(picture.IsReady());
-    for (int i = 0; i < 2; ++i) {
+TEST_F(Drawing, APageIsDecodedAtTheSizeThatTheWindowShowsAndAgainWhenTheWindowGrows) {
+    const auto textureSize = [&] {
         Draw();
+        return renderer.DrawCalls().at(0).texture->size;
+    };
+    renderer.Resize({540, 960});
+    Show(R"(<Object name="Logo" size="960 380"><Image sprite="Pictures/logo"/></Object>)");
+    EXPECT_EQ(textureSize(), glm::ivec2(480, 190));
+
+    renderer.Resize({1080, 1920});
+    Step();
+    Platform::PendingWork::WaitForAll();
+    EXPECT_EQ(textureSize(), glm::ivec2(960, 380));
+    renderer.Resize({540, 960});
+    Step();
+    EXPECT_EQ(textureSize(), glm::ivec2(960, 380));
+}
+
+TEST_F(Drawing, APageIsKeptOnlyWhileItIsShown) {
+    for (const char* name : {"Pictures/logo", "Common/white"}) {
+        const Sprite sprite = Sprite::Named(name);
+        const auto isLoaded = [&] { return AtlasPages::Instance().IsLoaded(sprite.Entry().page); };
+        const auto idle = [&] { GetWorld().Step(AtlasPages::IdleSecondsBeforeRelease * 0.6); };
+        Show(fmt::format(R"(<Object name="Shown" size="100"><Image sprite="{}"/></Object>)", name));
+        EXPECT_FALSE(isLoaded()) << name;
+
+        sprite.Preload();
+        Platform::PendingWork::WaitForAll();
+        EXPECT_TRUE(sprite.IsReady());
+        for (int i = 0; i < 2; ++i) {
+            Draw();
+            idle();
+            EXPECT_TRUE(isLoaded()) << name;
+        }
         idle();
-        EXPECT_TRUE(isLoaded());
+        EXPECT_FALSE(isLoaded()) << name;
+        EXPECT_EQ(Draw(), 1U);
+        At("Shown").Destroy();
     }
-    idle();
-    EXPECT_FALSE(isLoaded());
-    EXPECT_EQ(Draw(), 1U);
 }
 
 }  // namespace

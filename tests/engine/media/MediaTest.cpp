@@ -121,6 +121,15 @@ TEST_F(MediaTest, AMissingVideoIsLoggedAndStillReports) {
     EXPECT_EQ(reports, 1);
 }
 
+TEST_F(MediaTest, APreloadedSoundIsTakenOnceAndIsTheSameAsOneReadThen) {
+    AudioClip::PreloadAll();
+    const AudioClip preloaded = AudioClip::Load("Sounds/achieve");
+    const AudioClip read = AudioClip::Load("Sounds/achieve");
+    EXPECT_NE(preloaded.GetSound(), read.GetSound());
+    EXPECT_EQ(preloaded.GetSound()->samples, read.GetSound()->samples);
+    EXPECT_EQ(preloaded.Length(), read.Length());
+}
+
 TEST_F(MediaTest, ASourceDrivesTheMixerAndFallsSilentWithItsObject) {
     Platform::Provided<Platform::Mixer> mixer;
     auto& source = host.AddComponent<AudioSource>();

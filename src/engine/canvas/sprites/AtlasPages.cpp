@@ -1,8 +1,11 @@
 #include "engine/canvas/sprites/AtlasPages.h"
 
+#include <algorithm>
+#include <cmath>
 #include <future>
 #include <thread>
 
+#include "engine/canvas/Screen.h"
 #include "engine/canvas/sprites/SpriteIndex.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
@@ -14,68 +17,100 @@
 namespace Engine {
 namespace {
 
-Platform::Bitmap Decode(size_t page) {
-    return Platform::DecodeWebp(Platform::Files::Read(SpriteIndex::Get().Pages()[page].path));
+/// A texture a tenth sharper than asked for is not made again.
+constexpr float SharpEnough = 0.9F;
+
+Platform::Bitmap Decode(size_t page, float scale) {
+    const PageEntry& entry = SpriteIndex::Get().Pages()[page];
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(entry.size) * scale)), 1);
+    return Platform::DecodeWebp(Platform::Files::Read(entry.path), std::nullopt, size);
+}
+
+/// The share of its own size at which a page shows every sprite as sharp as a window of the design's size does.
+float ScaleForWindow() {
+    return std::min(1.0F, Screen::Scale());
+}
+
+bool IsUnderWay(const std::future<Platform::Bitmap>& decoded) {
+    return decoded.valid() && decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 }  // namespace
 
 struct AtlasPages::Page {
     std::unique_ptr<Platform::Texture> texture;
-    /// Kept beside the texture, for the grey versions of its sprites.
-    std::optional<Platform::Bitmap> pixels;
+    /// That of the texture.
+    float scale = 0;
     std::future<Platform::Bitmap> preloaded;
+    float preloadedScale = 0;
     std::jthread decoder;
     double lastUsed = 0;
 };
 
 AtlasPages::AtlasPages()
     : _pages(SpriteIndex::Get().Pages().size()),
-      _everyFrame(World::Current().OnFrameEnd.Subscribe([this] { ReleaseIdlePages(); })) {}
+      _everyFrame(World::Current().OnFrameEnd.Subscribe([this] { ReleaseOrRenew(); })) {}
 
 AtlasPages::~AtlasPages() = default;
 
 TextureRegion AtlasPages::RegionOf(const SpriteEntry& sprite) {
     Page& page = _pages[sprite.page];
     page.lastUsed = Time::RealNow();
+    if (page.preloaded.valid() && !(page.texture && IsUnderWay(page.preloaded))) {
+        page.scale = page.preloadedScale;
+        Upload(page, page.preloaded.get());
+    }
     if (!page.texture) {
-        const Platform::Bitmap& bitmap = PixelsOf(sprite.page);
-        page.texture = Platform::Use<Platform::Renderer>().CreateTextureFrom(bitmap.size, bitmap.pixels.data());
+        page.scale = ScaleForWindow();
+        Upload(page, Decode(sprite.page, page.scale));
     }
     return {page.texture.get(), sprite.uv};
 }
 
-const Platform::Bitmap& AtlasPages::PixelsOf(size_t index) {
-    Page& page = _pages[index];
-    page.lastUsed = Time::RealNow();
-    if (!page.pixels) page.pixels = page.preloaded.valid() ? page.preloaded.get() : Decode(index);
-    return *page.pixels;
+void AtlasPages::Upload(Page& page, const Platform::Bitmap& pixels) {
+    page.decoder = {};
+    page.texture = Platform::Use<Platform::Renderer>().CreateTextureFrom(pixels.size, pixels.pixels.data());
 }
 
 void AtlasPages::Preload(size_t index) {
+    _pages[index].lastUsed = Time::RealNow();
+    StartDecoding(index, ScaleForWindow());
+}
+
+void AtlasPages::StartDecoding(size_t index, float scale) {
     Page& page = _pages[index];
-    page.lastUsed = Time::RealNow();
-    if (IsLoaded(index) || page.preloaded.valid()) return;
-    std::packaged_task<Platform::Bitmap()> decode([index] { return Decode(index); });
+    if ((page.texture && page.scale >= scale * SharpEnough) || page.preloaded.valid()) return;
+    std::packaged_task<Platform::Bitmap()> decode([index, scale] { return Decode(index, scale); });
     page.preloaded = decode.get_future();
+    page.preloadedScale = scale;
     page.decoder = std::jthread([decode = std::move(decode), mark = Platform::PendingWork()]() mutable { decode(); });
 }
 
 bool AtlasPages::IsPreloading(size_t index) const {
-    const std::future<Platform::Bitmap>& preloaded = _pages[index].preloaded;
-    return preloaded.valid() && preloaded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    const Page& page = _pages[index];
+    return !page.texture && IsUnderWay(page.preloaded);
+}
+
+bool AtlasPages::IsAnyPreloading() const {
+    return std::ranges::any_of(_pages, [](const Page& page) { return !page.texture && IsUnderWay(page.preloaded); });
 }
 
 bool AtlasPages::IsLoaded(size_t index) const {
-    return _pages[index].pixels.has_value();
+    return _pages[index].texture != nullptr;
 }
 
-void AtlasPages::ReleaseIdlePages() {
+void AtlasPages::ReleaseOrRenew() {
     const double idleSince = Time::RealNow() - IdleSecondsBeforeRelease;
+    const float scale = ScaleForWindow();
     for (size_t index = 0; index < _pages.size(); ++index) {
         Page& page = _pages[index];
-        const bool held = page.pixels || page.preloaded.valid();
-        if (held && page.lastUsed < idleSince && !SpriteIndex::Get().Pages()[index].shared) page = {};
+        if (!page.texture && !page.preloaded.valid()) continue;
+        if (page.lastUsed < idleSince) {
+            page = {};
+        } else if (page.texture) {
+            // After the window has grown, the old texture shows until the sharper one is decoded.
+            StartDecoding(index, scale);
+        }
     }
 }
 

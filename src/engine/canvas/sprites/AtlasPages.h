@@ -12,27 +12,34 @@ namespace Engine {
 
 struct SpriteEntry;
 
-/// The pixels of the sprites' pages. A page is decoded when it is first needed; one that holds a single illustration is
-/// let go when it has not been drawn for a while.
+/// The textures of the sprites' pages. A page is decoded when it is first drawn, or before that on another thread, and
+/// its pixels are let go as soon as they are in its texture. It is decoded at the size that the window shows it, and
+/// again when the window grows. A page that has not been drawn for a while is let go.
 class AtlasPages : public Singleton<AtlasPages> {
 public:
-    static constexpr double IdleSecondsBeforeRelease = 20;
+    static constexpr double IdleSecondsBeforeRelease = 5;
 
     AtlasPages();
     ~AtlasPages();
 
-    /// Good until the end of the next frame.
+    /// Good until the end of the next frame. Waits for a decode that another thread has under way, unless there is a
+    /// texture to show meanwhile.
     TextureRegion RegionOf(const SpriteEntry& sprite);
-    const Platform::Bitmap& PixelsOf(size_t index);
 
+    /// Has another thread decode the page, unless its texture is as sharp as the window needs.
     void Preload(size_t index);
+    /// Whether the page is being decoded on another thread and has nothing to show yet.
     bool IsPreloading(size_t index) const;
+    bool IsAnyPreloading() const;
     bool IsLoaded(size_t index) const;
 
 private:
     struct Page;
 
-    void ReleaseIdlePages();
+    /// Unless its texture is sharp enough for that share of the page's own size, or a decode is under way.
+    void StartDecoding(size_t index, float scale);
+    void Upload(Page& page, const Platform::Bitmap& pixels);
+    void ReleaseOrRenew();
 
     std::vector<Page> _pages;
     Subscription _everyFrame;

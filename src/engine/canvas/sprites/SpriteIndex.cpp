@@ -50,7 +50,7 @@ SpriteIndex::SpriteIndex() {
             sprite.uv = {Vec2(pixels.x, pixels.y) / page.size, Vec2(pixels.width, pixels.height) / page.size};
             _sprites.emplace(sprite.name, sprite);
         }
-        _pages.push_back({folder + page.file, pageElement.children.size() > 1});
+        _pages.push_back({folder + page.file, glm::ivec2(page.size)});
     }
 }
 

@@ -24,8 +24,7 @@ struct SpriteEntry {
 /// One baked picture that holds sprites.
 struct PageEntry {
     std::string path;
-    /// False for an illustration that has the page to itself.
-    bool shared = false;
+    glm::ivec2 size{};
 };
 
 /// The list of the baked sprites. It is read on first use and never changes, so it outlives every `World`.
