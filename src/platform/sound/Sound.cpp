@@ -31,7 +31,8 @@ public:
     template <class T>
     T Number() {
         T value{};
-        std::memcpy(&value, Take(sizeof(T)).data(), sizeof(T));
+        const std::string_view bytes = Take(sizeof(T));
+        std::memcpy(&value, bytes.data(), bytes.size());
         return value;
     }
 

@@ -1,5 +1,7 @@
 #include "simulated/backend/LocalBackend.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 #include <httplib.h>
 

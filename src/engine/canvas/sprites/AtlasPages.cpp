@@ -5,6 +5,8 @@
 #include <future>
 #include <thread>
 
+#include <glm/common.hpp>
+
 #include "engine/canvas/Screen.h"
 #include "engine/canvas/sprites/SpriteIndex.h"
 #include "engine/core/Time.h"
