@@ -87,7 +87,11 @@ std::unique_ptr<Texture> SdlRenderer::CreateTextureFrom(glm::ivec2 size, const v
 
 bool SdlRenderer::BeginFrame() {
     const glm::ivec2 size = Size();
-    if (_keeping == Keeping::Checking && _pictureShown && _pictureSize == size) CheckBackBuffer();
+    // Reading the window back costs a few milliseconds, which the first frames of a start are better without.
+    constexpr int PresentsBeforeChecking = 120;
+    if (_keeping == Keeping::Checking && _pictureShown && _pictureSize == size && _presents > PresentsBeforeChecking) {
+        CheckBackBuffer();
+    }
     const bool kept = _pictureSize == size && (_keeping == Keeping::BackBuffer || _picture);
     _pictureSize = size;
     _pictureShown = false;
@@ -194,6 +198,7 @@ void SdlRenderer::Present() {
     }
     SDL_RenderPresent(_renderer.get());
     _pictureShown = true;
+    ++_presents;
 }
 
 }  // namespace Platform

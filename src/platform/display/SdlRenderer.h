@@ -52,6 +52,7 @@ private:
     int _confirmations = 0;
     std::vector<Rgba> _lastChecked;
     bool _pictureShown = false;  ///< In the last frame.
+    int _presents = 0;
     bool _drawnSincePresent = false;
     bool _clipsEverything = false;
 };

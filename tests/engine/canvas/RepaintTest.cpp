@@ -121,7 +121,8 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
     Repainter repainter;
     DrawList list;
     int partFrames = 0;
-    constexpr int Frames = 60;
+    // The window is read back to see whether it keeps its picture only after two seconds of frames.
+    constexpr int Frames = 200;
     for (int frame = 0; frame < Frames; ++frame) {
         switch (any(5)) {
             case 0:
