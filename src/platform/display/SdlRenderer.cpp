@@ -1,7 +1,10 @@
 #include "platform/display/SdlRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <SDL.h>
@@ -120,24 +123,34 @@ bool SdlRenderer::BeginFrame() {
 /// discard it, which the spec allows. Only pictures that differ from the one before can tell.
 void SdlRenderer::CheckBackBuffer() {
     constexpr int ConfirmationsNeeded = 2;
-    const std::vector<Rgba> backBuffer = ReadPixelsOf(nullptr);
-    std::vector<Rgba> picture = ReadPixelsOf(_picture.get());
-    const bool kept = backBuffer == picture;
-    if (kept && !_lastChecked.empty() && picture != _lastChecked && ++_confirmations == ConfirmationsNeeded) {
+    // In bands, and the picture kept as a print, so that checking costs little memory.
+    constexpr int Bands = 16;
+    const int bandHeight = (_pictureSize.y + Bands - 1) / Bands;
+    bool kept = true;
+    std::size_t print = 0;
+    for (int top = 0; top < _pictureSize.y && kept; top += bandHeight) {
+        const PixelRect band{0, top, _pictureSize.x, std::min(bandHeight, _pictureSize.y - top)};
+        const std::vector<Rgba> picture = ReadPixelsOf(_picture.get(), band);
+        kept = ReadPixelsOf(nullptr, band) == picture;
+        const std::string_view bytes(reinterpret_cast<const char*>(picture.data()), picture.size() * sizeof(Rgba));
+        print = std::hash<std::string_view>{}(bytes) ^ (print * 31);
+    }
+    if (kept && _lastChecked && print != *_lastChecked && ++_confirmations == ConfirmationsNeeded) {
         _keeping = Keeping::BackBuffer;
         _picture.reset();
     } else if (!kept || --_checksLeft == 0) {
         _keeping = Keeping::Picture;
     }
-    _lastChecked = _keeping == Keeping::Checking ? std::move(picture) : std::vector<Rgba>();
+    _lastChecked = print;
 }
 
-std::vector<Rgba> SdlRenderer::ReadPixelsOf(SDL_Texture* target) {
-    std::vector<Rgba> pixels(static_cast<std::size_t>(_pictureSize.x) * _pictureSize.y);
+std::vector<Rgba> SdlRenderer::ReadPixelsOf(SDL_Texture* target, PixelRect region) {
+    std::vector<Rgba> pixels(static_cast<std::size_t>(region.width) * region.height);
     SDL_Texture* const current = SDL_GetRenderTarget(_renderer.get());
     Check(SDL_SetRenderTarget(_renderer.get(), target) == 0, "read the picture");
-    const int pitch = _pictureSize.x * static_cast<int>(sizeof(Rgba));
-    const int result = SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch);
+    const int pitch = region.width * static_cast<int>(sizeof(Rgba));
+    const SDL_Rect rect = ToSdl(region);
+    const int result = SDL_RenderReadPixels(_renderer.get(), &rect, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch);
     SDL_SetRenderTarget(_renderer.get(), current);
     Check(result == 0, "read the picture");
     return pixels;
@@ -184,7 +197,7 @@ Bitmap SdlRenderer::ReadPixels() {
     if (screen.size != _pictureSize) {
         screen.pixels.resize(static_cast<std::size_t>(screen.size.x) * screen.size.y);
     } else {
-        screen.pixels = ReadPixelsOf(_picture.get());
+        screen.pixels = ReadPixelsOf(_picture.get(), {0, 0, screen.size.x, screen.size.y});
     }
     return screen;
 }

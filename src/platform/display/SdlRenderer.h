@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/Renderer.h"
@@ -42,7 +43,7 @@ private:
     enum class Keeping { Checking, BackBuffer, Picture };
 
     void CheckBackBuffer();
-    std::vector<Rgba> ReadPixelsOf(SDL_Texture* target);
+    std::vector<Rgba> ReadPixelsOf(SDL_Texture* target, PixelRect region);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> _picture;
@@ -50,8 +51,8 @@ private:
     Keeping _keeping = Keeping::Checking;
     int _checksLeft = 30;
     int _confirmations = 0;
-    std::vector<Rgba> _lastChecked;
-    bool _pictureShown = false;  ///< In the last frame.
+    std::optional<std::size_t> _lastChecked;  ///< A print of the picture.
+    bool _pictureShown = false;               ///< In the last frame.
     int _presents = 0;
     bool _drawnSincePresent = false;
     bool _clipsEverything = false;
