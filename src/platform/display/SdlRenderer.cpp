@@ -120,7 +120,7 @@ bool SdlRenderer::BeginFrame() {
 
 /// Whether the window's back buffer still holds the picture that was shown last, and not an older one: then the
 /// picture can be drawn there directly, which saves copying it each frame. Many drivers keep it; others swap or
-/// discard it, which the spec allows. Only pictures that differ from the one before can tell.
+/// discard it, as OpenGL permits. Only pictures that differ from the one before can tell.
 void SdlRenderer::CheckBackBuffer() {
     constexpr int ConfirmationsNeeded = 2;
     // In bands, and the picture kept as a print, so that checking costs little memory.
