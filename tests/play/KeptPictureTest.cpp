@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/canvas/drawing/CanvasRenderer.h"
 #include "platform/display/SdlRenderer.h"
 #include "platform/display/Window.h"
 #include "support/game/Game.h"
@@ -43,6 +44,22 @@ TEST_F(Play, TheKeptPictureIsTheWholePictureAfterAnythingAPlayerDoes) {
         renderer.LosePicture();
         game.GetApplication().Draw();
         EXPECT_LE(Differences(kept, renderer.ReadPixels()), MostEdgePixels) << "after action " << action;
+    }
+}
+
+// A graphic takes the shapes that it drew in the last picture only where drawing it afresh would give the same ones:
+// from a first start through the story and the first lessons, and in a late game after anything a player does.
+TEST_F(Play, AGraphicKeepsItsShapesOnlyWhereItWouldDrawTheSame) {
+    SaveWith late;
+    late.Cash(250, 9).Officers(40, 2).Diamonds(1250).GoldTickets(36).FeaturesUnlocked().TutorialsDone().Gilded(2);
+    for (int id = 1; id <= 10; ++id) late.AutoBusiness(id, 100);
+    for (const SaveWith& save : {SaveWith(), late}) {
+        Game game(save, {.drawsEveryFrame = true});
+        Engine::CanvasRenderer::Instance().CheckKeeping(true);
+        game.Monkey(200);
+        const Engine::CanvasRenderer::Check check = *Engine::CanvasRenderer::Instance().KeepingChecked();
+        EXPECT_GT(check.compared, 20000U);
+        EXPECT_EQ(check.differed, 0U) << "of " << check.compared;
     }
 }
 

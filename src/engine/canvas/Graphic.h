@@ -4,6 +4,7 @@
 
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/Sorting.h"
+#include "engine/canvas/drawing/DrawKey.h"
 #include "engine/canvas/drawing/Material.h"
 
 namespace Engine {
@@ -46,6 +47,7 @@ public:
     /// A place in the drawing order apart from its canvas: just in front of the canvases of that layer and order.
     virtual std::optional<Sorting> OwnSorting() const { return std::nullopt; }
     /// Called once for each picture in which it is on screen. It applies `GetColor` itself, and leaves the scene alone.
+    /// It may draw the last picture's shapes again (`Painter::KeepsLast`).
     virtual void Draw(Painter& painter) = 0;
 
 private:
@@ -62,6 +64,7 @@ private:
     Fade _tint;
     Material _material;
     std::optional<std::int64_t> _drawnInFrame;
+    KeptShapes _kept;
     bool _raycastTarget = false;
     bool _maskable = true;
 };

@@ -79,19 +79,27 @@ std::optional<float> Image::PreferredSize(Axis axis) {
 void Image::Draw(Painter& painter) {
     const Rect shape = ShapeWithin(painter.LocalRect());
     if (!(shape.size.x > 0 && shape.size.y > 0) || !_sprite.IsReady()) return;
+    const TextureRegion region = painter.Resolve(_sprite);
+    // Stripes move by themselves.
     const bool striped = GetMaterial().kind == Material::Kind::Stripes;
+    if (!striped) {
+        DrawKey key;
+        key.Add(_sprite ? &_sprite.Entry() : nullptr).Add(region).Add(shape).Add(GetColor());
+        key.Add(_type).Add(_fill).Add(_fillAmount).Add(_fillCenter);
+        if (painter.KeepsLast(key)) return;
+    }
     const Color color = striped ? GetColor() * GetMaterial().firstColor : GetColor();
     const Rect shown = FilledPartOf(shape);
 
     if (_type == Type::Filled && (_fill == Fill::Clockwise || _fill == Fill::CounterClockwise)) {
-        DrawSector(painter, shape, color);
+        DrawSector(painter, region, shape, color);
     } else if (_type == Type::Tiled && _sprite) {
         const Rect topLeftTile{{shape.Min().x, shape.Max().y - _sprite.Size().y}, _sprite.Size()};
-        painter.AddTiles(painter.Resolve(_sprite), topLeftTile, shape, color);
+        painter.AddTiles(region, topLeftTile, shape, color);
     } else if (_type != Type::Simple && _sprite.Border() != Insets()) {
-        DrawSlices(painter, shape, shown, color);
+        DrawSlices(painter, region, shape, shown, color);
     } else {
-        painter.AddQuadPart(painter.Resolve(_sprite), shape, shown, color);
+        painter.AddQuadPart(region, shape, shown, color);
     }
     if (striped) DrawStripes(painter, shape, shown);
 }
@@ -120,8 +128,8 @@ Rect Image::FilledPartOf(const Rect& shape) const {
     }
 }
 
-void Image::DrawSlices(Painter& painter, const Rect& shape, const Rect& shown, const Color& color) const {
-    const TextureRegion region = painter.Resolve(_sprite);
+void Image::DrawSlices(Painter& painter, const TextureRegion& region, const Rect& shape, const Rect& shown,
+                       const Color& color) const {
     const Insets border = _sprite.Border();
     const Slices x(shape.position.x, shape.size.x, _sprite.Size().x, border.left, border.right);
     const Slices y(shape.position.y, shape.size.y, _sprite.Size().y, border.bottom, border.top);
@@ -142,8 +150,7 @@ void Image::DrawSlices(Painter& painter, const Rect& shape, const Rect& shown, c
 }
 
 /// A fan of triangles from the centre, broken at the corners.
-void Image::DrawSector(Painter& painter, const Rect& shape, const Color& color) const {
-    const TextureRegion region = painter.Resolve(_sprite);
+void Image::DrawSector(Painter& painter, const TextureRegion& region, const Rect& shape, const Color& color) const {
     const float direction = _fill == Fill::Clockwise ? 1 : -1;
     float from = 0;
     for (const float corner : {0.125F, 0.375F, 0.625F, 0.875F, 1.0F}) {

@@ -3,6 +3,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/canvas/sprites/Sprite.h"
+#include "engine/canvas/sprites/TextureRegion.h"
 
 namespace Engine {
 
@@ -33,8 +34,9 @@ public:
 private:
     Rect ShapeWithin(const Rect& rect) const;
     Rect FilledPartOf(const Rect& shape) const;
-    void DrawSlices(Painter& painter, const Rect& shape, const Rect& shown, const Color& color) const;
-    void DrawSector(Painter& painter, const Rect& shape, const Color& color) const;
+    void DrawSlices(Painter& painter, const TextureRegion& region, const Rect& shape, const Rect& shown,
+                    const Color& color) const;
+    void DrawSector(Painter& painter, const TextureRegion& region, const Rect& shape, const Color& color) const;
     void DrawStripes(Painter& painter, const Rect& shape, const Rect& shown) const;
 
     Sprite _sprite;

@@ -76,7 +76,12 @@ std::optional<Rect> Text::Extent(const Rect& rect) const {
 
 void Text::Draw(Painter& painter) {
     const TextLayout& layout = Arranged(painter.LocalRect().size);
-    _mesh.Draw(layout, GetLook(layout.FontSize()), painter);
+    const TextMesh::Look look = GetLook(layout.FontSize());
+    _mesh.Prepare(layout, look.outlineWidth, painter.ToWindow());
+    DrawKey key;
+    key.Add(_mesh.Generation()).Add(look.color).Add(look.outlineColor).Add(look.outlineWidth);
+    _mesh.AddSprites(layout, painter, key);
+    if (!painter.KeepsLast(key)) _mesh.Draw(layout, look, painter);
 }
 
 void Text::Invalidate() {

@@ -29,10 +29,16 @@ Color FaceColor(const std::optional<Color>& tagged, const Color& own) {
 
 }  // namespace
 
-void TextMesh::Draw(const TextLayout& layout, const Look& look, Painter& painter) {
-    const Recipe recipe{GlyphAtlas::Instance().Generation(), SteadyWindowScale(painter.ToWindow()), look.outlineWidth};
+void TextMesh::Prepare(const TextLayout& layout, float outlineWidth, const Affine& toWindow) {
+    const Recipe recipe{GlyphAtlas::Instance().Generation(), SteadyWindowScale(toWindow), outlineWidth};
     if (std::exchange(_builtFor, recipe) != recipe) Build(layout);
+}
 
+void TextMesh::AddSprites(const TextLayout& layout, const Painter& painter, DrawKey& key) const {
+    for (const size_t sprite : _sprites) key.Add(painter.Resolve(layout.Pieces()[sprite].sprite));
+}
+
+void TextMesh::Draw(const TextLayout& layout, const Look& look, Painter& painter) const {
     const Vec2 origin = painter.LocalRect().position;
     DrawOutlines(look, origin - Vec2(0, ShadowDrop * look.outlineWidth * layout.FontSize()), painter);
     DrawOutlines(look, origin, painter);
@@ -40,8 +46,8 @@ void TextMesh::Draw(const TextLayout& layout, const Look& look, Painter& painter
         const Color color = FaceColor(face.color, look.color);
         if (color.a > 0) painter.AddQuad(face.region, Moved(face.rect, origin), color);
     }
-    for (const TextLayout::Piece& piece : layout.Pieces()) {
-        if (!piece.sprite) continue;
+    for (const size_t sprite : _sprites) {
+        const TextLayout::Piece& piece = layout.Pieces()[sprite];
         const Color color = Color::White().WithAlpha(FaceColor(piece.symbol.color, look.color).a);
         painter.AddSprite(piece.sprite, Moved(TextLayout::SpriteRect(piece), origin), color);
     }
@@ -64,9 +70,13 @@ void TextMesh::Build(const TextLayout& layout) {
         quads.push_back({region, {piece.pen + ems.position * piece.size, ems.size * piece.size}, piece.symbol.color});
     };
 
+    ++_generation;
     _faces.clear();
     _outlines.clear();
-    for (const TextLayout::Piece& piece : layout.Pieces()) {
+    _sprites.clear();
+    for (size_t index = 0; index < layout.Pieces().size(); ++index) {
+        const TextLayout::Piece& piece = layout.Pieces()[index];
+        if (piece.sprite) _sprites.push_back(index);
         if (!piece.font || piece.size == 0) continue;
         add(_faces, piece, 0);
         if (_builtFor.outlineWidth > 0) add(_outlines, piece, _builtFor.outlineWidth);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
+#include "engine/canvas/drawing/DrawKey.h"
 #include "engine/canvas/sprites/TextureRegion.h"
 #include "engine/text/TextLayout.h"
 
@@ -21,7 +23,15 @@ public:
     /// The layout has changed.
     void Invalidate() { _builtFor = {}; }
 
-    void Draw(const TextLayout& layout, const Look& look, Painter& painter);
+    /// Builds the quads again when the layout, the glyph atlas or the text's scale in the window has changed. Once for
+    /// each picture, before `Draw`.
+    void Prepare(const TextLayout& layout, float outlineWidth, const Affine& toWindow);
+    /// Changes whenever the quads do.
+    std::uint64_t Generation() const { return _generation; }
+    /// The pictures of the sprites that the text shows, as the painter finds them now.
+    void AddSprites(const TextLayout& layout, const Painter& painter, DrawKey& key) const;
+
+    void Draw(const TextLayout& layout, const Look& look, Painter& painter) const;
 
 private:
     struct Quad {
@@ -44,7 +54,10 @@ private:
 
     std::vector<Quad> _faces;
     std::vector<Quad> _outlines;
+    /// The layout's pieces that are sprites.
+    std::vector<size_t> _sprites;
     Recipe _builtFor;
+    std::uint64_t _generation = 0;
     float _lastZoom = 0;
     float _steadyZoom = 1;
 };

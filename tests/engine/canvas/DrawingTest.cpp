@@ -173,7 +173,8 @@ TEST_F(Drawing, BatchingNeverSwapsShapesThatOverlap) {
         list.Add(textures[dice() % textures.size()].get(), Platform::Blend::Normal, corners);
         list.EndRun();
     }
-    list.Submit(renderer);
+    DrawList::Calls calls;
+    list.Submit(renderer, calls);
 
     std::vector<int> drawn;
     for (const auto& call : renderer.DrawCalls()) {

@@ -152,7 +152,8 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
         renderer.BeginFrame();
         renderer.vertices = 0;
         ClearAll(renderer);
-        list.Submit(renderer);
+        DrawList::Calls calls;
+        list.Submit(renderer, calls);
         if (frame > 0 && repainted < renderer.vertices) ++partFrames;
         EXPECT_LE(Differences(picture, renderer.ReadPixels()), GetParam().mostDifferences) << "in frame " << frame;
         renderer.Present();

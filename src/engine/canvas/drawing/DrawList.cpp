@@ -2,49 +2,22 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <tuple>
 #include <utility>
 
+#include "engine/canvas/drawing/DrawKey.h"
+
 namespace Engine {
 namespace {
 
-// Room for a busy screen, so that a burst of effects does not make the lists grow.
-constexpr size_t ExpectedQuads = 4096;
 constexpr size_t ExpectedRuns = 1024;
 constexpr size_t ExpectedBatches = 64;
 
-/// A quick mix of 64 bits, which need not withstand an adversary: only a picture's own contents meet in it.
-std::uint64_t Mix(std::uint64_t value) {
-    value ^= value >> 33;
-    value *= 0xff51afd7ed558ccdULL;
-    value ^= value >> 33;
-    value *= 0xc4ceb9fe1a85ec53ULL;
-    value ^= value >> 33;
-    return value;
-}
-
-/// A word at a time, in two chains that the processor works on side by side.
-std::uint64_t Fold(std::uint64_t print, std::span<const std::byte> bytes) {
-    constexpr std::uint64_t Odd = 0x9e3779b97f4a7c15ULL;
-    constexpr std::uint64_t OtherOdd = 0xc2b2ae3d27d4eb4fULL;
-    std::uint64_t first = print;
-    std::uint64_t second = ~print;
-    size_t at = 0;
-    for (; at + 2 * sizeof(std::uint64_t) <= bytes.size(); at += 2 * sizeof(std::uint64_t)) {
-        std::uint64_t one = 0;
-        std::uint64_t other = 0;
-        std::memcpy(&one, bytes.data() + at, sizeof one);
-        std::memcpy(&other, bytes.data() + at + sizeof one, sizeof other);
-        first = std::rotl((first ^ one) * Odd, 29);
-        second = std::rotl((second ^ other) * OtherOdd, 31);
-    }
-    std::uint64_t rest[2] = {};
-    std::memcpy(rest, bytes.data() + at, bytes.size() - at);
-    return Mix(Mix(first ^ rest[0] ^ bytes.size()) ^ second ^ rest[1]);
+std::uint64_t PrintOf(const DrawList::Run& run) {
+    const std::uint64_t texture = run.texture != nullptr ? run.texture->Version() : 0;
+    return MixPrint(texture ^ (static_cast<std::uint64_t>(run.blend) << 56U) ^ run.shapes);
 }
 
 }  // namespace
@@ -67,9 +40,7 @@ bool DrawList::Box::Overlaps(const Box& other) const {
 
 DrawList::DrawList() {
     _vertices.reserve(4 * ExpectedQuads);
-    _callVertices.reserve(4 * ExpectedQuads);
     _indices.reserve(6 * ExpectedQuads);
-    _callIndices.reserve(6 * ExpectedQuads);
     _runs.reserve(ExpectedRuns);
     _batches.reserve(ExpectedBatches);
 }
@@ -83,10 +54,10 @@ void DrawList::Clear() {
 }
 
 void DrawList::Add(const Platform::Texture* texture, Platform::Blend blend, std::span<const Platform::Vertex> corners) {
-    if (texture != _texture || blend != _blend) {
+    if (texture != _run.texture || blend != _run.blend) {
         EndRun();
-        _texture = texture;
-        _blend = blend;
+        _run.texture = texture;
+        _run.blend = blend;
     }
     const int first = static_cast<int>(_vertices.size() - _run.firstVertex);
     const int count = static_cast<int>(corners.size());
@@ -101,43 +72,71 @@ void DrawList::Add(const Platform::Texture* texture, Platform::Blend blend, std:
     }
     // The corners of each shape tell how the run's vertices make triangles.
     constexpr std::uint64_t ShapesApart = 31;
-    _run.print = _run.print * ShapesApart + static_cast<std::uint64_t>(count);
+    _run.shapes = _run.shapes * ShapesApart + static_cast<std::uint64_t>(count);
 }
 
 void DrawList::EndRun() {
-    if (_vertices.size() == _run.firstVertex) return;
-    _run.endVertex = _vertices.size();
-    _run.endIndex = _indices.size();
-    _run.print = PrintOfRun();
-
-    Batch& batch = BatchForRun();
-    const int index = static_cast<int>(_runs.size());
-    _run.previous = std::exchange(batch.last, index);
-    (_run.previous == NoRun ? batch.first : _runs[_run.previous].next) = index;
-    batch.bounds.Grow(_run.box);
-
-    _runs.push_back(_run);
-    _run = {.firstVertex = _vertices.size(), .firstIndex = _indices.size()};
+    if (_vertices.size() != _run.firstVertex) {
+        _run.endVertex = _vertices.size();
+        _run.endIndex = _indices.size();
+        const std::span<const Platform::Vertex> corners(_vertices.data() + _run.firstVertex,
+                                                        _vertices.data() + _run.endVertex);
+        _run.shapes = FoldPrint(MixPrint(_run.shapes), std::as_bytes(corners));
+        _run.print = PrintOf(_run);
+        Place(_run);
+    }
+    _run = {
+        .firstVertex = _vertices.size(), .firstIndex = _indices.size(), .texture = _run.texture, .blend = _run.blend};
 }
 
-std::uint64_t DrawList::PrintOfRun() const {
-    const std::uint64_t texture = _texture != nullptr ? _texture->Version() : 0;
-    const std::uint64_t print = Mix(texture ^ (static_cast<std::uint64_t>(_blend) << 56U) ^ Mix(_run.print));
-    return Fold(print,
-                std::as_bytes(std::span(_vertices).subspan(_run.firstVertex, _run.endVertex - _run.firstVertex)));
+void DrawList::AddRuns(const DrawList& other, size_t first, size_t count) {
+    EndRun();
+    for (const Run& kept : std::span(other._runs).subspan(first, count)) {
+        Run run = kept;
+        run.firstVertex = _vertices.size();
+        run.firstIndex = _indices.size();
+        _vertices.insert(_vertices.end(), other._vertices.begin() + static_cast<std::ptrdiff_t>(kept.firstVertex),
+                         other._vertices.begin() + static_cast<std::ptrdiff_t>(kept.endVertex));
+        _indices.insert(_indices.end(), other._indices.begin() + static_cast<std::ptrdiff_t>(kept.firstIndex),
+                        other._indices.begin() + static_cast<std::ptrdiff_t>(kept.endIndex));
+        run.endVertex = _vertices.size();
+        run.endIndex = _indices.size();
+        run.print = PrintOf(run);
+        Place(run);
+    }
+    _run = {
+        .firstVertex = _vertices.size(), .firstIndex = _indices.size(), .texture = _run.texture, .blend = _run.blend};
+}
+
+bool DrawList::SameRuns(size_t first, size_t count, const DrawList& other, size_t otherFirst, size_t otherCount) const {
+    const auto same = [](const Run& run, const Run& otherRun) {
+        return run.texture == otherRun.texture && run.blend == otherRun.blend && run.shapes == otherRun.shapes;
+    };
+    return std::ranges::equal(std::span(_runs).subspan(first, count),
+                              std::span(other._runs).subspan(otherFirst, otherCount), same);
+}
+
+void DrawList::Place(const Run& run) {
+    Batch& batch = BatchFor(run);
+    const int index = static_cast<int>(_runs.size());
+    Run& placed = _runs.emplace_back(run);
+    placed.previous = std::exchange(batch.last, index);
+    placed.next = NoRun;
+    (placed.previous == NoRun ? batch.first : _runs[placed.previous].next) = index;
+    batch.bounds.Grow(placed.box);
 }
 
 /// The run goes as far back as it can, which leaves the most room for what will lie on top of it.
-DrawList::Batch& DrawList::BatchForRun() {
+DrawList::Batch& DrawList::BatchFor(const Run& run) {
     Batch* match = nullptr;
     size_t place = _batches.size();
     for (; place > 0; --place) {
         Batch& batch = _batches[place - 1];
-        if (batch.texture == _texture && batch.blend == _blend) match = &batch;
-        if (Overlaps(batch, _run.box)) break;
+        if (batch.texture == run.texture && batch.blend == run.blend) match = &batch;
+        if (Overlaps(batch, run.box)) break;
     }
     if (match) return *match;
-    return *_batches.insert(_batches.begin() + static_cast<std::ptrdiff_t>(place), {_texture, _blend});
+    return *_batches.insert(_batches.begin() + static_cast<std::ptrdiff_t>(place), {run.texture, run.blend});
 }
 
 bool DrawList::Overlaps(const Batch& batch, const Box& box) const {
@@ -150,23 +149,23 @@ bool DrawList::Overlaps(const Batch& batch, const Box& box) const {
     return false;
 }
 
-void DrawList::Submit(Platform::Renderer& renderer, const Repaint* repaint) {
+void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint* repaint) {
     EndRun();
     for (const Batch& batch : _batches) {
-        _callVertices.clear();
-        _callIndices.clear();
+        calls.vertices.clear();
+        calls.indices.clear();
         for (int index = batch.first; index != NoRun; index = _runs[index].next) {
             const Run& run = _runs[index];
             if (repaint == nullptr) {
-                AddClipped(run, run.box);
+                AddClipped(run, run.box, calls);
                 continue;
             }
             const std::uint32_t end = repaint->firstReached[index + 1];
             for (std::uint32_t entry = repaint->firstReached[index]; entry < end; ++entry) {
-                AddClipped(run, repaint->regions[repaint->reached[entry]]);
+                AddClipped(run, repaint->regions[repaint->reached[entry]], calls);
             }
         }
-        if (!_callIndices.empty()) renderer.Draw(batch.texture, _callVertices, _callIndices, batch.blend);
+        if (!calls.indices.empty()) renderer.Draw(batch.texture, calls.vertices, calls.indices, batch.blend);
     }
 }
 
@@ -243,11 +242,12 @@ bool Holds(const DrawList::Box& outer, const DrawList::Box& inner) {
 
 }  // namespace
 
-void DrawList::AddClipped(const Run& run, const Box& region) {
+void DrawList::AddClipped(const Run& run, const Box& region, Calls& calls) const {
     if (Holds(region, run.box)) {
-        const int base = static_cast<int>(_callVertices.size());
-        _callVertices.insert(_callVertices.end(), _vertices.data() + run.firstVertex, _vertices.data() + run.endVertex);
-        for (size_t i = run.firstIndex; i < run.endIndex; ++i) _callIndices.push_back(base + _indices[i]);
+        const int base = static_cast<int>(calls.vertices.size());
+        calls.vertices.insert(calls.vertices.end(), _vertices.data() + run.firstVertex,
+                              _vertices.data() + run.endVertex);
+        for (size_t i = run.firstIndex; i < run.endIndex; ++i) calls.indices.push_back(base + _indices[i]);
         return;
     }
     const Platform::Vertex* corners = _vertices.data() + run.firstVertex;
@@ -259,20 +259,20 @@ void DrawList::AddClipped(const Run& run, const Box& region) {
             std::min({a.position.x, b.position.x, c.position.x}), std::min({a.position.y, b.position.y, c.position.y}),
             std::max({a.position.x, b.position.x, c.position.x}), std::max({a.position.y, b.position.y, c.position.y})};
         if (!box.Overlaps(region)) continue;
-        const int base = static_cast<int>(_callVertices.size());
+        const int base = static_cast<int>(calls.vertices.size());
         if (Holds(region, box)) {
-            _callVertices.insert(_callVertices.end(), {a, b, c});
-            _callIndices.insert(_callIndices.end(), {base, base + 1, base + 2});
+            calls.vertices.insert(calls.vertices.end(), {a, b, c});
+            calls.indices.insert(calls.indices.end(), {base, base + 1, base + 2});
             continue;
         }
         ClippedTriangle triangle(a, b, c);
         const std::span<const Platform::Vertex> fan = triangle.Within(region, box);
         if (fan.size() < 3) continue;
-        _callVertices.insert(_callVertices.end(), fan.begin(), fan.end());
+        calls.vertices.insert(calls.vertices.end(), fan.begin(), fan.end());
         for (int corner = 2; corner < static_cast<int>(fan.size()); ++corner) {
-            _callIndices.push_back(base);
-            _callIndices.push_back(base + corner - 1);
-            _callIndices.push_back(base + corner);
+            calls.indices.push_back(base);
+            calls.indices.push_back(base + corner - 1);
+            calls.indices.push_back(base + corner);
         }
     }
 }

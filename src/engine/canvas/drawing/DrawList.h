@@ -22,6 +22,8 @@ public:
     };
 
     static constexpr int NoRun = -1;
+    /// Room for a busy screen, so that a burst of effects does not make the lists grow.
+    static constexpr size_t ExpectedQuads = 4096;
 
     /// A stretch of `_vertices` and of `_indices`; the indices count from its first vertex.
     struct Run {
@@ -30,8 +32,12 @@ public:
         size_t firstIndex = 0;
         size_t endIndex = 0;
         Box box = Box::Empty();
+        const Platform::Texture* texture = nullptr;
+        Platform::Blend blend = Platform::Blend::Normal;
+        /// Of the shapes alone. Until the run ends, it counts the corners of its shapes.
+        std::uint64_t shapes = 0;
         /// Equal for runs that draw the same pixels: it covers the shapes, their texture and its content, and the
-        /// blend. Until the run ends, it counts the corners of its shapes.
+        /// blend.
         std::uint64_t print = 0;
         int previous = NoRun;  ///< In its batch, as is the next.
         int next = NoRun;
@@ -45,6 +51,10 @@ public:
     void Add(const Platform::Texture* texture, Platform::Blend blend, std::span<const Platform::Vertex> corners);
     /// Ends the run. Shorter runs batch better, longer ones are cheaper to place.
     void EndRun();
+    /// Adds runs of another list again, as they were, with the present content of their textures.
+    void AddRuns(const DrawList& other, size_t first, size_t count);
+    /// Whether those runs draw the same shapes with the same textures as those of the other list.
+    bool SameRuns(size_t first, size_t count, const DrawList& other, size_t otherFirst, size_t otherCount) const;
 
     /// The runs that have ended, in the order of their adding.
     std::span<const Run> Runs() const { return _runs; }
@@ -57,9 +67,15 @@ public:
         std::span<const std::uint16_t> reached;
     };
 
+    /// Memory for the draw calls, kept from picture to picture.
+    struct Calls {
+        std::vector<Platform::Vertex> vertices;
+        std::vector<int> indices;
+    };
+
     /// Draws the whole list, or only what lies in the regions of `repaint`, in the same draw calls. The textures must
     /// still be alive.
-    void Submit(Platform::Renderer& renderer, const Repaint* repaint = nullptr);
+    void Submit(Platform::Renderer& renderer, Calls& calls, const Repaint* repaint = nullptr);
 
 private:
     /// One draw call: a chain of runs.
@@ -71,22 +87,17 @@ private:
         int last = NoRun;
     };
 
-    Batch& BatchForRun();
+    void Place(const Run& run);
+    Batch& BatchFor(const Run& run);
     bool Overlaps(const Batch& batch, const Box& box) const;
-    std::uint64_t PrintOfRun() const;
-    void AddClipped(const Run& run, const Box& region);
+    void AddClipped(const Run& run, const Box& region, Calls& calls) const;
 
     std::vector<Platform::Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<Run> _runs;
     std::vector<Batch> _batches;
 
-    const Platform::Texture* _texture = nullptr;
-    Platform::Blend _blend = Platform::Blend::Normal;
     Run _run;
-
-    std::vector<Platform::Vertex> _callVertices;
-    std::vector<int> _callIndices;
 };
 
 }  // namespace Engine

@@ -87,8 +87,10 @@ Color MaterialTint(const Material& material) {
 
 }  // namespace
 
-Painter::Painter(DrawList& list, const CanvasState& state, const Material& material, const Color& tint)
+Painter::Painter(DrawList& list, const CanvasState& state, const Material& material, const Color& tint,
+                 const LastPicture& last)
     : _list(list),
+      _last(last),
       _material(material),
       _rect(state.rect),
       _clip(state.clip),
@@ -105,6 +107,24 @@ TextureRegion Painter::Resolve(Sprite sprite) const {
     if (!sprite) return {};
     if (_material.IsGrey()) return GreySprites::Instance().RegionOf(sprite.Entry());
     return AtlasPages::Instance().RegionOf(sprite.Entry());
+}
+
+bool Painter::KeepsLast(DrawKey key) {
+    const Material& material = _material;
+    key.Add(_rect).Add(_clip).Add(_toWindow).Add(_tint).Add(_blend);
+    key.Add(material.kind).Add(material.firstColor).Add(material.secondColor);
+    key.Add(material.stripes ? &material.stripes.Entry() : nullptr).Add(material.stripeSpeed);
+    key.Add(material.stripeInsets.left).Add(material.stripeInsets.top);
+    key.Add(material.stripeInsets.right).Add(material.stripeInsets.bottom);
+    key.Add(material.outlineColor).Add(material.outlineWidth);
+    _key = key.Print();
+
+    const KeptShapes& kept = _last.kept;
+    if (_last.list == nullptr || kept.picture == 0 || kept.picture != _last.number || kept.key != *_key) return false;
+    _matchedLast = true;
+    if (_last.checking) return false;
+    _list.AddRuns(*_last.list, kept.firstRun, kept.runs);
+    return true;
 }
 
 void Painter::AddQuad(const TextureRegion& region, const Rect& rect, const Color& color) {

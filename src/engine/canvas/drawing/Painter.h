@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/canvas/CanvasElement.h"
+#include "engine/canvas/drawing/DrawKey.h"
 #include "engine/canvas/drawing/Material.h"
 #include "engine/canvas/sprites/TextureRegion.h"
 #include "platform/display/Renderer.h"
@@ -11,11 +13,21 @@ namespace Engine {
 
 class DrawList;
 
+/// What a graphic drew in the last picture.
+struct LastPicture {
+    const DrawList* list = nullptr;
+    std::uint64_t number = 0;
+    KeptShapes kept;
+    /// Draws afresh what would be kept, so that the two can be compared.
+    bool checking = false;
+};
+
 /// What a graphic draws with. It takes shapes in the graphic's own space (y up) and straight colours, and applies the
 /// placement, the clip, the tint, the groups' alpha and the material. Shapes appear in the order given.
 class Painter {
 public:
-    Painter(DrawList& list, const CanvasState& state, const Material& material, const Color& tint);
+    Painter(DrawList& list, const CanvasState& state, const Material& material, const Color& tint,
+            const LastPicture& last = {});
 
     /// The object's rectangle.
     const Rect& LocalRect() const { return _rect; }
@@ -29,6 +41,15 @@ public:
 
     /// The sprite's pixels, grey if the material says so, for use in this picture. None gives a plain fill.
     TextureRegion Resolve(Sprite sprite) const;
+
+    /// Whether the graphic drew the same shapes in the last picture, for an equal `key` and all that the painter
+    /// applies: then they are drawn again, and it draws nothing more. The key must hold all else that its shapes depend
+    /// on: a graphic that moves or plays by itself does not ask. At most once, before it draws anything.
+    bool KeepsLast(DrawKey key);
+    /// The whole key, once `KeepsLast` has been asked.
+    std::optional<std::uint64_t> Key() const { return _key; }
+    /// When checking: whether the shapes would have been kept.
+    bool MatchedLast() const { return _matchedLast; }
 
     void AddSprite(Sprite sprite, const Rect& rect, const Color& color) { AddQuad(Resolve(sprite), rect, color); }
     void AddQuad(const TextureRegion& region, const Rect& rect, const Color& color);
@@ -46,6 +67,9 @@ private:
     void AddPolygon(const TextureRegion& region, const Rect& rect, std::span<const Vec2> points, const Color& color);
 
     DrawList& _list;
+    LastPicture _last;
+    std::optional<std::uint64_t> _key;
+    bool _matchedLast = false;
     const Material& _material;
     Rect _rect;
     Rect _clip;

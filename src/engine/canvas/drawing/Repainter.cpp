@@ -5,6 +5,8 @@
 namespace Engine {
 
 Repainter::Repainter() {
+    _calls.vertices.reserve(4 * DrawList::ExpectedQuads);
+    _calls.indices.reserve(6 * DrawList::ExpectedQuads);
     constexpr size_t Corners = 4;
     constexpr size_t Indices = 6;
     _clearVertices.reserve(Corners * Damage::MostRegions);
@@ -28,11 +30,11 @@ void Repainter::Repaint(DrawList& list, Platform::Renderer& renderer, bool start
     if (_damage.Everything()) {
         const glm::vec2 size(renderer.Size());
         if (!startsBlack) Clear(renderer, std::array{DrawList::Box{0, 0, size.x, size.y}});
-        return list.Submit(renderer);
+        return list.Submit(renderer, _calls);
     }
     const DrawList::Repaint parts = _damage.Parts();
     Clear(renderer, parts.regions);
-    list.Submit(renderer, &parts);
+    list.Submit(renderer, _calls, &parts);
 }
 
 /// To black, as a new picture starts.

@@ -22,6 +22,7 @@ private:
     void Clear(Platform::Renderer& renderer, std::span<const DrawList::Box> regions);
 
     Damage _damage;
+    DrawList::Calls _calls;
     std::vector<Platform::Vertex> _clearVertices;
     std::vector<int> _clearIndices;
 };
