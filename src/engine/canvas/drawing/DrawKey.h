@@ -43,7 +43,7 @@ private:
         _size = 0;
     }
 
-    std::array<std::byte, 256> _bytes{};
+    std::array<std::byte, 256> _bytes;  // NOLINT(cppcoreguidelines-pro-type-member-init): only `_size` of it is read.
     size_t _size = 0;
     std::uint64_t _print = 0;
 };

@@ -109,7 +109,7 @@ TextureRegion Painter::Resolve(Sprite sprite) const {
     return AtlasPages::Instance().RegionOf(sprite.Entry());
 }
 
-bool Painter::KeepsLast(DrawKey key) {
+bool Painter::KeepsLast(DrawKey& key) {
     const Material& material = _material;
     key.Add(_rect).Add(_clip).Add(_toWindow).Add(_tint).Add(_blend);
     key.Add(material.kind).Add(material.firstColor).Add(material.secondColor);

@@ -43,9 +43,10 @@ public:
     TextureRegion Resolve(Sprite sprite) const;
 
     /// Whether the graphic drew the same shapes in the last picture, for an equal `key` and all that the painter
-    /// applies: then they are drawn again, and it draws nothing more. The key must hold all else that its shapes depend
-    /// on: a graphic that moves or plays by itself does not ask. At most once, before it draws anything.
-    bool KeepsLast(DrawKey key);
+    /// applies, which it adds to the key: then they are drawn again, and it draws nothing more. The key must hold all
+    /// else that its shapes depend on: a graphic that moves or plays by itself does not ask. At most once, before it
+    /// draws anything.
+    bool KeepsLast(DrawKey& key);
     /// The whole key, once `KeepsLast` has been asked.
     std::optional<std::uint64_t> Key() const { return _key; }
     /// When checking: whether the shapes would have been kept.
