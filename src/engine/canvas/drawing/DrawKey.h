@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,12 +23,16 @@ std::uint64_t FoldPrint(std::uint64_t print, std::span<const std::byte> bytes);
 class DrawKey {
 public:
     template <typename Value>
-    requires std::is_arithmetic_v<Value> || std::is_enum_v<Value> || std::is_pointer_v<Value> DrawKey& Add(
-        Value value) {
-        if (_size + sizeof value > _bytes.size()) Fold();
-        std::memcpy(_bytes.data() + _size, &value, sizeof value);
-        _size += sizeof value;
+    DrawKey& Add(Value value) {
+        static_assert(std::is_arithmetic_v<Value> || std::is_enum_v<Value>, "a plain value, without padding");
+        if (_size + sizeof(Value) > _bytes.size()) Fold();
+        std::memcpy(_bytes.data() + _size, &value, sizeof(Value));
+        _size += sizeof(Value);
         return *this;
+    }
+    template <typename Pointee>
+    DrawKey& Add(const Pointee* pointer) {
+        return Add(std::bit_cast<std::uintptr_t>(pointer));
     }
     DrawKey& Add(Vec2 value) { return Add(value.x).Add(value.y); }
     DrawKey& Add(const Rect& rect) { return Add(rect.position).Add(rect.size); }
