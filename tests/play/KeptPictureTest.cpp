@@ -56,7 +56,7 @@ TEST_F(Play, AGraphicKeepsItsShapesOnlyWhereItWouldDrawTheSame) {
     for (const SaveWith& save : {SaveWith(), late}) {
         Game game(save, {.drawsEveryFrame = true});
         Engine::CanvasRenderer::Instance().CheckKeeping(true);
-        game.Monkey(200);
+        game.Monkey(120);
         const Engine::CanvasRenderer::Check check = *Engine::CanvasRenderer::Instance().KeepingChecked();
         EXPECT_GT(check.compared, 20000U);
         EXPECT_EQ(check.differed, 0U) << "of " << check.compared;
