@@ -89,6 +89,7 @@ def measure():
         ("launch to a playable screen, ms", game_launch, floor_launch, 2 * floor_launch),
         ("CPU time of a frame, all threads, ms", game["frame"], floor["frame"], 1.5 * floor["frame"]),
         ("the game's own work in a frame, ms", game["own_work"], None, 0.02 * FRAME_MS),
+        ("  and the renderer's work on its thread, ms", game["in_renderer"], None, None),
         ("peak memory, MiB", game["memory"], floor["memory"], 1.7 * floor["memory"]),
     ]
     for occasion in ("save", "dialog", "prestige"):
@@ -112,9 +113,10 @@ def main():
     print(f"{'':42}{'game':>9}{'floor':>9}{'limit':>9}")
     for name, game, floor, limit in rows:
         floor_text = "" if floor is None else f"{floor:.2f}"
-        print(f"{name:42}{game:9.2f}{floor_text:>9}{limit:9.2f}  {'holds' if game <= limit else 'MISSED'}")
+        verdict = "" if limit is None else f"{limit:9.2f}  {'holds' if game <= limit else 'MISSED'}"
+        print(f"{name:42}{game:9.2f}{floor_text:>9}{verdict}")
     print(f"Load over the last minute: {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
-    sys.exit(any(game > limit for _, game, _, limit in rows))
+    sys.exit(any(limit is not None and game > limit for _, game, _, limit in rows))
 
 
 if __name__ == "__main__":

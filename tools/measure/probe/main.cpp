@@ -13,6 +13,7 @@
 #include "economy/prestige/Angel.h"
 #include "foundation/startup/GameManager.h"
 #include "measure/Report.h"
+#include "measure/probe/TimedRenderer.h"
 #include "platform/display/Window.h"
 #include "playtest/ScenePaths.h"
 #include "playtest/Screen.h"
@@ -45,7 +46,9 @@ void WriteLateSave(const std::string& folder) {
 
 /// What some frames cost.
 struct Cost {
+    /// Without the main thread's time in the renderer, which is counted apart.
     Milliseconds ownWork{};
+    Milliseconds inRenderer{};
     Milliseconds worstOnMainThread{};
     Milliseconds worstOnTheClock{};
 };
@@ -55,7 +58,8 @@ public:
     explicit Probe(const std::string& folder)
         : _dataFolder(folder),
           _window("Probe"),
-          _application({_dataFolder, _clock, _window.GetRenderer(), 1}, Settings()),
+          _renderer(_window.GetRenderer()),
+          _application({_dataFolder, _clock, _renderer, 1}, Settings()),
           _loop(_application, _window) {}
 
     /// Until a frame without the loading screen has been shown.
@@ -74,6 +78,7 @@ public:
         RunFrames(SteadyFrames);
         Report("frame", (ProcessTime() - before) / SteadyFrames);
         Report("own_work", _cost.ownWork / SteadyFrames);
+        Report("in_renderer", _cost.inRenderer / SteadyFrames);
         ReportWorstFrame("save");
     }
 
@@ -104,10 +109,13 @@ private:
         const Milliseconds startOnTheClock = WallTime();
         const Milliseconds start = ThreadTime();
         if (!_loop.DeliverEvents()) throw std::runtime_error("the window was closed");
+        _renderer.TakeTime();
         const Milliseconds startOfWork = ThreadTime();
         action();
         _loop.Work();
-        _cost.ownWork += ThreadTime() - startOfWork;
+        const Milliseconds inRenderer = _renderer.TakeTime();
+        _cost.ownWork += ThreadTime() - startOfWork - inRenderer;
+        _cost.inRenderer += inRenderer;
         _loop.Present();
         _cost.worstOnMainThread = std::max(_cost.worstOnMainThread, ThreadTime() - start);
         _cost.worstOnTheClock = std::max(_cost.worstOnTheClock, WallTime() - startOnTheClock);
@@ -143,6 +151,7 @@ private:
     DataFolder _dataFolder;
     SystemClock _clock;
     Window _window;
+    TimedRenderer _renderer;
     App::Application _application;
     App::MainLoop _loop;
     Cost _cost;
