@@ -23,10 +23,21 @@ struct Shape {
     Rgba color;
     bool textured = false;
     bool shown = true;
+    /// Upright, as a painter gives one, with a colour that darkens from top to bottom.
+    bool rectangle = false;
 };
 
 void Add(DrawList& list, const Shape& shape, const Platform::Texture* texture) {
     if (!shape.shown) return;
+    if (shape.rectangle) {
+        const Rgba dark{static_cast<std::uint8_t>(shape.color.r / 2), static_cast<std::uint8_t>(shape.color.g / 2),
+                        static_cast<std::uint8_t>(shape.color.b / 2), shape.color.a};
+        const glm::vec2 end = shape.at + shape.size;
+        const std::array corners{Vertex{shape.at, shape.color, {0, 0}}, Vertex{{shape.at.x, end.y}, dark, {0, 1}},
+                                 Vertex{end, dark, {1, 1}}, Vertex{{end.x, shape.at.y}, shape.color, {1, 0}}};
+        list.Add(shape.textured ? texture : nullptr, Platform::Blend::Normal, corners);
+        return list.EndRun();
+    }
     const glm::vec2 x = glm::vec2(std::cos(shape.turn), std::sin(shape.turn)) * shape.size.x;
     const glm::vec2 y = glm::vec2(-std::sin(shape.turn), std::cos(shape.turn)) * shape.size.y;
     const std::array corners{Vertex{shape.at, shape.color, {0, 0}}, Vertex{shape.at + x, shape.color, {1, 0}},
@@ -114,6 +125,7 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
         shape.color = {static_cast<std::uint8_t>(byte() * alpha / 255), static_cast<std::uint8_t>(byte() * alpha / 255),
                        static_cast<std::uint8_t>(byte() * alpha / 255), alpha};
         shape.textured = any(2) == 0;
+        shape.rectangle = any(2) == 0;
     }
     shapes[0] = {{0, 0}, glm::vec2(WindowSize), 0, {30, 30, 60, 255}};
     const auto someShape = [&]() -> Shape& { return shapes[1 + any(shapes.size() - 1)]; };

@@ -15,6 +15,19 @@ namespace {
 constexpr size_t ExpectedRuns = 1024;
 constexpr size_t ExpectedBatches = 64;
 
+/// As a painter gives an upright quad: the corners go round from one with the lower colour, and the texture's places
+/// and the colours follow the edges.
+bool IsRectangle(std::span<const Platform::Vertex> corners) {
+    if (corners.size() != 4) return false;
+    const Platform::Vertex& a = corners[0];
+    const Platform::Vertex& b = corners[1];
+    const Platform::Vertex& c = corners[2];
+    const Platform::Vertex& d = corners[3];
+    return a.position.x == b.position.x && c.position.x == d.position.x && a.position.y == d.position.y &&
+           b.position.y == c.position.y && a.uv.x == b.uv.x && c.uv.x == d.uv.x && a.uv.y == d.uv.y &&
+           b.uv.y == c.uv.y && a.color == d.color && b.color == c.color;
+}
+
 std::uint64_t PrintOf(const DrawList::Run& run) {
     const std::uint64_t texture = run.texture != nullptr ? run.texture->Version() : 0;
     return MixPrint(texture ^ (static_cast<std::uint64_t>(run.blend) << 56U) ^ run.shapes);
@@ -59,6 +72,7 @@ void DrawList::Add(const Platform::Texture* texture, Platform::Blend blend, std:
         _run.texture = texture;
         _run.blend = blend;
     }
+    _run.rectangles = _run.rectangles && IsRectangle(corners);
     const int first = static_cast<int>(_vertices.size() - _run.firstVertex);
     const int count = static_cast<int>(corners.size());
     for (int corner = 2; corner < count; ++corner) {
@@ -171,6 +185,18 @@ void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint*
 
 namespace {
 
+/// Not negative, so adding a half rounds, and spares the library's call.
+std::uint8_t ChannelBetween(std::uint8_t from, std::uint8_t to, float share) {
+    const float between = static_cast<float>(from) + (static_cast<float>(to) - from) * share;
+    return static_cast<std::uint8_t>(between + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
+}
+
+Platform::Rgba ColorBetween(const Platform::Rgba& from, const Platform::Rgba& to, float share) {
+    if (from == to) return from;
+    return {ChannelBetween(from.r, to.r, share), ChannelBetween(from.g, to.g, share),
+            ChannelBetween(from.b, to.b, share), ChannelBetween(from.a, to.a, share)};
+}
+
 /// The fan of corners that is left of a triangle within a region, with the colours and places in the texture in
 /// between. Each edge of the region adds one corner at most.
 class ClippedTriangle {
@@ -191,20 +217,9 @@ public:
     }
 
 private:
-    /// Not negative, so adding a half rounds, and spares the library's call.
-    static std::uint8_t Between(std::uint8_t from, std::uint8_t to, float share) {
-        const float between = static_cast<float>(from) + (static_cast<float>(to) - from) * share;
-        return static_cast<std::uint8_t>(between + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
-    }
-
     static Platform::Vertex Between(const Platform::Vertex& from, const Platform::Vertex& to, float share) {
-        Platform::Vertex between{from.position + (to.position - from.position) * share, from.color,
-                                 from.uv + (to.uv - from.uv) * share};
-        if (from.color != to.color) {
-            between.color = {Between(from.color.r, to.color.r, share), Between(from.color.g, to.color.g, share),
-                             Between(from.color.b, to.color.b, share), Between(from.color.a, to.color.a, share)};
-        }
-        return between;
+        return {from.position + (to.position - from.position) * share, ColorBetween(from.color, to.color, share),
+                from.uv + (to.uv - from.uv) * share};
     }
 
     /// Keeps the part where the coordinate on `axis` is at or beyond `limit`, on the side that `side` points to.
@@ -243,6 +258,7 @@ bool Holds(const DrawList::Box& outer, const DrawList::Box& inner) {
 }  // namespace
 
 void DrawList::AddClipped(const Run& run, const Box& region, Calls& calls) const {
+    if (!run.box.Overlaps(region)) return;
     if (Holds(region, run.box)) {
         const int base = static_cast<int>(calls.vertices.size());
         calls.vertices.insert(calls.vertices.end(), _vertices.data() + run.firstVertex,
@@ -250,6 +266,7 @@ void DrawList::AddClipped(const Run& run, const Box& region, Calls& calls) const
         for (size_t i = run.firstIndex; i < run.endIndex; ++i) calls.indices.push_back(base + _indices[i]);
         return;
     }
+    if (run.rectangles) return AddClippedRectangles(run, region, calls);
     const Platform::Vertex* corners = _vertices.data() + run.firstVertex;
     for (size_t i = run.firstIndex; i + 3 <= run.endIndex; i += 3) {
         const Platform::Vertex& a = corners[_indices[i]];
@@ -274,6 +291,46 @@ void DrawList::AddClipped(const Run& run, const Box& region, Calls& calls) const
             calls.indices.push_back(base + corner - 1);
             calls.indices.push_back(base + corner);
         }
+    }
+}
+
+void DrawList::AddClippedRectangles(const Run& run, const Box& region, Calls& calls) const {
+    for (size_t first = run.firstVertex; first + 4 <= run.endVertex; first += 4) {
+        const Platform::Vertex& a = _vertices[first];
+        const Platform::Vertex& c = _vertices[first + 2];
+        const auto [left, right] = std::minmax(a.position.x, c.position.x);
+        const auto [top, bottom] = std::minmax(a.position.y, c.position.y);
+        const float clippedLeft = std::max(left, region.left);
+        const float clippedRight = std::min(right, region.right);
+        const float clippedTop = std::max(top, region.top);
+        const float clippedBottom = std::min(bottom, region.bottom);
+        if (!(clippedLeft < clippedRight && clippedTop < clippedBottom)) continue;
+
+        const int base = static_cast<int>(calls.vertices.size());
+        calls.indices.insert(calls.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        if (clippedLeft == left && clippedRight == right && clippedTop == top && clippedBottom == bottom) {
+            calls.vertices.insert(calls.vertices.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                                  _vertices.begin() + static_cast<std::ptrdiff_t>(first + 4));
+            continue;
+        }
+        // Each coordinate keeps its side, so that a mirrored quad stays mirrored.
+        const float x0 = std::clamp(a.position.x, clippedLeft, clippedRight);
+        const float x1 = std::clamp(c.position.x, clippedLeft, clippedRight);
+        const float y0 = std::clamp(a.position.y, clippedTop, clippedBottom);
+        const float y1 = std::clamp(c.position.y, clippedTop, clippedBottom);
+        const auto along = [](float from, float to, float at) { return to == from ? 0 : (at - from) / (to - from); };
+        const float u0 = Lerp(a.uv.x, c.uv.x, along(a.position.x, c.position.x, x0));
+        const float u1 = Lerp(a.uv.x, c.uv.x, along(a.position.x, c.position.x, x1));
+        const float shareAt0 = along(a.position.y, c.position.y, y0);
+        const float shareAt1 = along(a.position.y, c.position.y, y1);
+        const float v0 = Lerp(a.uv.y, c.uv.y, shareAt0);
+        const float v1 = Lerp(a.uv.y, c.uv.y, shareAt1);
+        const Platform::Rgba color0 = ColorBetween(a.color, c.color, shareAt0);
+        const Platform::Rgba color1 = ColorBetween(a.color, c.color, shareAt1);
+        calls.vertices.insert(calls.vertices.end(), {{{x0, y0}, color0, {u0, v0}},
+                                                     {{x0, y1}, color1, {u0, v1}},
+                                                     {{x1, y1}, color1, {u1, v1}},
+                                                     {{x1, y0}, color0, {u1, v0}}});
     }
 }
 

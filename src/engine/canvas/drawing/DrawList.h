@@ -34,6 +34,9 @@ public:
         Box box = Box::Empty();
         const Platform::Texture* texture = nullptr;
         Platform::Blend blend = Platform::Blend::Normal;
+        /// Whether its shapes are all upright rectangles whose colours change only from top to bottom, and whose
+        /// places in the texture follow their corners: those are cut to a region as rectangles.
+        bool rectangles = true;
         /// Of the shapes alone. Until the run ends, it counts the corners of its shapes.
         std::uint64_t shapes = 0;
         /// Equal for runs that draw the same pixels: it covers the shapes, their texture and its content, and the
@@ -91,6 +94,7 @@ private:
     Batch& BatchFor(const Run& run);
     bool Overlaps(const Batch& batch, const Box& box) const;
     void AddClipped(const Run& run, const Box& region, Calls& calls) const;
+    void AddClippedRectangles(const Run& run, const Box& region, Calls& calls) const;
 
     std::vector<Platform::Vertex> _vertices;
     std::vector<int> _indices;
