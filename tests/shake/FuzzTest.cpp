@@ -199,6 +199,7 @@ TEST_F(FuzzedGame, ASignInThatIsAcceptedCanBePlayed) {
         options.settings.SetText("backend.production_url", backend.Url());
         Game game(LateGame(), options);
         game.Monkey(ActionsOnOddInput);
+        ExpectNoDebt();
     });
 }
 
