@@ -1,4 +1,9 @@
+#include <limits>
+
+#include <fmt/format.h>
+
 #include "EconomyTest.h"
+#include "backend/config/VoskConfigCache.h"
 #include "economy/prestige/Angel.h"
 #include "economy/prestige/Gild.h"
 #include "economy/rewards/CashExpress.h"
@@ -133,6 +138,49 @@ TEST_F(DiamondStore, SellsForDiamondsWhileTheyLast) {
     CashExpress& express = Economy().GetCashExpress();
     EXPECT_THAT(express.ClaimBonus().value().CashAmount(), Is(25 * 10'800));
     EXPECT_FALSE(express.ClaimBonus());
+}
+
+TEST_F(DiamondStore, SellsNothingOutOfRangeAndNoBalanceGoesBelowZeroOrWraps) {
+    AllowLog("Left out the offers out of range");
+    Boot(SaveWith().AutoBusiness(1, 5).Diamonds(500).GoldTickets(5).CashExpress(5));
+    Shop& shop = Economy().GetShop();
+    const char* answers[] = {
+        R"({"time_skip": [{"skip_days": -2, "need_coins": 10}, {"skip_days": 2, "need_coins": -10}, {}]})",
+        R"({"time_skip": [{"skip_days": 2147483647, "need_coins": 10}]})",
+        R"({"income_boost": [{"boost": -2, "need_coins": 10}, {"boost": 2, "need_coins": 0}]})",
+        R"({"gold_tickets": {"need_coins": 10, "reward_tickets": -3}})",
+        R"({"gold_tickets": {"need_coins": -10, "reward_tickets": 3}})",
+        R"({"cash_express": {"need_coins": 0, "reward_express_times": 1}})",
+        R"({"cash_express": {"need_coins": 10, "reward_express_times": -2147483648}})",
+        R"({"buy_coins": [{"product_id": "pack", "reward_coins": -100, "price": 0.99}]})"};
+    for (const char* offers : answers) {
+        VoskClient::VoskConfigCache::Instance().setConfig(fmt::format(R"({{"bonus_config": {}}})", offers));
+        for (const auto& offer : shop.TimeSkipConsumables()) shop.BuyTimeSkipProp(offer);
+        for (const auto& offer : shop.IncomeBoostConsumables()) shop.BuyMultipleProfitProp(offer);
+        if (const auto offer = shop.GetGoldTicketsConsumable()) shop.BuyGoldTickets(*offer);
+        if (const auto offer = shop.GetCashExpressConsumable()) shop.BuyCashExpress(*offer);
+        EXPECT_TRUE(shop.CoinIaps().empty()) << offers;
+    }
+    EXPECT_FALSE(shop.BuyTimeSkipProp({.skip_days = 2, .need_coins = -10}));
+    EXPECT_FALSE(shop.BuyMultipleProfitProp({.boost = -2, .need_coins = 10}));
+    EXPECT_FALSE(shop.BuyGoldTickets({.need_coins = 10, .reward_tickets = -3}));
+    EXPECT_FALSE(shop.BuyCashExpress({.need_coins = 0, .reward_express_times = 1}));
+    EXPECT_EQ(Player().Coins(), 500);
+    EXPECT_EQ(Progress().GoldTickets(), 5);
+    EXPECT_EQ(Player().CashExpressTimes(), 5);
+    EXPECT_THAT(Cash(), Is(0));
+    EXPECT_EQ(shop.PermanentPropProfit(), 0);
+
+    constexpr int Most = std::numeric_limits<int>::max();
+    Player().AddCoins(Most);
+    EXPECT_EQ(Player().Coins(), Most);
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        EXPECT_TRUE(shop.BuyGoldTickets({.need_coins = 1, .reward_tickets = Most}));
+        EXPECT_TRUE(shop.BuyCashExpress({.need_coins = 1, .reward_express_times = Most}));
+    }
+    EXPECT_EQ(Player().Coins(), Most - 4);
+    EXPECT_EQ(Progress().GoldTickets(), Most);
+    EXPECT_EQ(Player().CashExpressTimes(), Most);
 }
 
 TEST_F(DiamondStore, WhatTheConfigurationLacksReadsAsNone) {

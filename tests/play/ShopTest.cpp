@@ -9,6 +9,7 @@
 #include "platform/Service.h"
 #include "simulated/store/SandboxStore.h"
 #include "support/game/Game.h"
+#include "support/game/RemoteConfigWith.h"
 #include "ui/dialog/UIManager.h"
 #include "ui/loot/CurrencyOffsetService.h"
 #include "ui/loot/LootOffsetService.h"
@@ -183,6 +184,22 @@ TEST_F(Play, TheShopShowsOnlyOffersThatItHasAndHasPicturesFor) {
     game.Tap("UIShopDialog/Content/Close");
     OpenCashExpress(game);
     EXPECT_FALSE(game.IsActive(BuyExpress));
+}
+
+TEST_F(Play, OffersOutOfRangeAreNotSoldAsIfTheSignInHadNotBroughtThem) {
+    ExpectLog("Left out the offers out of range");
+    const RemoteConfigWith config{R"({"bonus_config": {
+        "time_skip": [{"skip_days": -1, "need_coins": 60}], "income_boost": [{"boost": 3, "need_coins": -300}],
+        "buy_coins": [{"product_id": "com.velmora.orlamund.gems1", "reward_coins": -100, "price": 0.99}],
+        "cash_express": {"need_coins": 0, "reward_express_times": 5}}})"};
+    Game game(Shopper(5000), config.Options());
+    OpenShop(game);
+    UIManager::Instance().GetDialog<UIShopDialog>()->ScrollToCoin();
+    EXPECT_FALSE(game.IsActive("SectionTitle"));
+    game.Tap("UIShopDialog/Content/Close");
+    OpenCashExpress(game);
+    EXPECT_FALSE(game.IsActive(BuyExpress));
+    EXPECT_EQ(Player().Coins(), 5000);
 }
 
 TEST_F(Play, CashExpressBoostsAreCountedOnceTheyHaveArrived) {

@@ -158,6 +158,7 @@ TEST_F(FuzzedGame, NoPreferencesKeepTheGameFromRunning) {
 TEST_F(FuzzedWire, EveryAnswerEndsItsRequestExactlyOnce) {
     namespace Client = VoskClient::Client;
     AllowLog("The ad placement");
+    AllowLog("Left out the offers out of range");
     int endings = 0;
     const auto end = [&](const auto& /*outcome*/) { ++endings; };
     const std::pair<std::string, std::function<void()>> operations[] = {
@@ -181,7 +182,8 @@ TEST_F(FuzzedWire, EveryAnswerEndsItsRequestExactlyOnce) {
 }
 
 TEST_F(FuzzedGame, ASignInThatIsAcceptedCanBePlayed) {
-    for (const char* complaint : {"The ad placement", "VoskAdLog", "is not integrated", "no product was added"}) {
+    for (const char* complaint : {"The ad placement", "VoskAdLog", "is not integrated", "no product was added",
+                                  "Left out the offers out of range"}) {
         AllowLog(complaint);
     }
     const std::string good = SignInAnswer();
@@ -197,6 +199,7 @@ TEST_F(FuzzedGame, ASignInThatIsAcceptedCanBePlayed) {
         options.settings.SetText("backend.production_url", backend.Url());
         Game game(LateGame(), options);
         game.Monkey(ActionsOnOddInput);
+        ExpectNoDebt();
     });
 }
 

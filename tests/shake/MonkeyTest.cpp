@@ -137,15 +137,6 @@ private:
         for (const AdNetwork network : Networks) Use<AdSimulation>().ScriptOf(network) = {};
     }
 
-    static void ExpectNoDebt() {
-        const UserVariedData& saved = Player().CurrentUserVariedData();
-        EXPECT_GE(saved.Cash().number, 0);
-        EXPECT_GE(saved.AlreadyGotAngelAmount().number, 0);
-        EXPECT_GE(saved.GoldTickets(), 0);
-        EXPECT_GE(Player().Coins(), 0);
-        EXPECT_GE(Player().CashExpressTimes(), 0);
-    }
-
     /// What each counter should say, by its path.
     static std::map<std::string, std::string> RealAmounts() {
         const UserVariedData& saved = Player().CurrentUserVariedData();

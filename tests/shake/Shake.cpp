@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/scene/World.h"
+#include "foundation/records/UserData.h"
 #include "foundation/startup/GameManager.h"
 #include "playtest/GameState.h"
 #include "playtest/Monkey.h"
@@ -64,6 +65,15 @@ SaveWith LateGame() {
     for (int id = 1; id <= 10; ++id) save.AutoBusiness(id, 199);
     save.Diamonds(3000).GoldTickets(100).CashExpress(5).Gilded(1);
     return save.And([](UserData& player) { player.PermanentUserData.ClaimTimes = 3; });
+}
+
+void ExpectNoDebt() {
+    const UserVariedData& saved = Player().CurrentUserVariedData();
+    EXPECT_GE(saved.Cash().number, 0);
+    EXPECT_GE(saved.AlreadyGotAngelAmount().number, 0);
+    EXPECT_GE(saved.GoldTickets(), 0);
+    EXPECT_GE(Player().Coins(), 0);
+    EXPECT_GE(Player().CashExpressTimes(), 0);
 }
 
 void LeaveEveryDialog(Game& game, Platform::Random& random) {

@@ -23,6 +23,9 @@ SaveWith MidGame();
 /// Everything built and unlocked, with a prestige and the escape within reach.
 SaveWith LateGame();
 
+/// Expects no balance of the player below zero.
+void ExpectNoDebt();
+
 /// Taps its way out of every video, dialog, tutorial and loading screen, as a player could. Throws if it finds none.
 void LeaveEveryDialog(Game& game, Platform::Random& random);
 

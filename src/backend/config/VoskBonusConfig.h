@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,9 +29,14 @@ using QuestionConfig = VoskSingleSwitcher;
 using BubbleConfig = VoskSingleSwitcher;
 
 struct TimeSkipConsumable {
+    /// The most days whose seconds an int still counts.
+    static constexpr int MaxSkipDays = std::numeric_limits<int>::max() / 86'400;
+
     int skip_days = 0;
     int need_coins = 0;
 
+    /// Whether it can be sold: a price, and a skip of 1 to MaxSkipDays days.
+    bool IsSound() const;
     void Describe(Engine::Fields& fields);
 };
 
@@ -38,6 +44,8 @@ struct IncomeBoostConsumable {
     int boost = 0;
     int need_coins = 0;
 
+    /// Whether it can be sold: a price, and a boost above 0.
+    bool IsSound() const;
     void Describe(Engine::Fields& fields);
 };
 
@@ -47,6 +55,8 @@ struct CoinIAP {
     int reward_coins = 0;
     double price = 0;  ///< In US dollars.
 
+    /// Whether it can be sold: a product, diamonds and a price.
+    bool IsSound() const;
     void Describe(Engine::Fields& fields);
 };
 
@@ -54,6 +64,8 @@ struct GoldTicketsConsumable {
     int need_coins = 0;
     int reward_tickets = 0;
 
+    /// Whether it can be sold: a price, and tickets.
+    bool IsSound() const;
     void Describe(Engine::Fields& fields);
 };
 
@@ -61,10 +73,14 @@ struct CashExpressConsumable {
     int need_coins = 0;
     int reward_express_times = 0;
 
+    /// Whether it can be sold: a price, and uses.
+    bool IsSound() const;
     void Describe(Engine::Fields& fields);
 };
 
-/// What the store sells and which offers appear. Whatever the backend leaves out is off.
+/// What the store sells and which offers appear. Whatever the backend leaves out is off, and so is an offer that is not
+/// sound: a price or a reward of 0 or less, a skip of more than MaxSkipDays, a gem pack of no product or of the product
+/// of an earlier pack.
 struct VoskBonusConfig {
     // The nested records provide their constructors: clang holds an implicit one unusable until VoskBonusConfig is
     // complete, and so finds no way to fill a std::optional of them.
@@ -102,6 +118,9 @@ struct VoskBonusConfig {
 
     /// True for a kind that has no switch.
     bool IsCreatorEnable(Velmora::CreatorType creatorType) const;
+
+    /// Leaves out every offer that is not sound, as if the backend had not sent it, and describes each one it left out.
+    std::vector<std::string> LeaveOutUnsoundOffers();
 
     void Describe(Engine::Fields& fields);
 };

@@ -1,5 +1,7 @@
 #include "backend/config/VoskConfigCache.h"
 
+#include <fmt/ranges.h>
+
 #include "backend/network/SecretMasking.h"
 #include "engine/fields/Json.h"
 #include "platform/Log.h"
@@ -9,6 +11,8 @@ namespace VoskClient {
 void VoskConfigCache::ReloadConfig(const std::optional<VoskRemoteConfig>& theConfig) {
     if (!theConfig) return;
     _config = *theConfig;
+    const std::vector<std::string> leftOut = _config.bonus_config.LeaveOutUnsoundOffers();
+    if (!leftOut.empty()) Platform::Log::Warning("Left out the offers out of range: {}", fmt::join(leftOut, ", "));
     Platform::Log::Info("did reload config");
     OnConfigReLoaded.Raise();
 }

@@ -22,8 +22,10 @@ const VoskBonusConfig& Offers() {
     return VoskConfigCache::Instance().RemoteConfig().bonus_config;
 }
 
-bool CanAffordDiamonds(int price) {
-    return Player().CanAfford(Currency::Coins, price);
+/// An offer that is not sound is never sold, whatever the player owns.
+template <class Offer>
+bool CanBuy(const Offer& offer) {
+    return offer.IsSound() && Player().CanAfford(Currency::Coins, offer.need_coins);
 }
 
 void LogEvent(const std::string& name, const std::string& value) {
@@ -73,7 +75,7 @@ BigNumber Shop::GetSkipConsumableRewardCashAmount(const TimeSkipConsumable& offe
 }
 
 bool Shop::BuyTimeSkipProp(const TimeSkipConsumable& offer) {
-    if (!CanAffordDiamonds(offer.need_coins)) return false;
+    if (!CanBuy(offer)) return false;
     Player().SpendCurrency(Currency::Coins, offer.need_coins, "buy_skiptime");
     Player().AddCurrency(Currency::Cash, GetSkipConsumableRewardCashAmount(offer), "unknown");
     LogEvent("buy_timewarps", fmt::format("skip_{}_in_days", offer.skip_days));
@@ -81,7 +83,7 @@ bool Shop::BuyTimeSkipProp(const TimeSkipConsumable& offer) {
 }
 
 bool Shop::BuyMultipleProfitProp(const IncomeBoostConsumable& offer) {
-    if (!CanAffordDiamonds(offer.need_coins)) return false;
+    if (!CanBuy(offer)) return false;
     Progress().PurchasedProfits.Edit().push_back(offer.boost);
     Player().SpendCurrency(Currency::Coins, offer.need_coins, "buy_profit_prop");
     LogEvent("buy_income_boost", fmt::format("income_boost_x{}", offer.boost));
@@ -90,14 +92,14 @@ bool Shop::BuyMultipleProfitProp(const IncomeBoostConsumable& offer) {
 }
 
 bool Shop::BuyGoldTickets(const GoldTicketsConsumable& offer) {
-    if (!CanAffordDiamonds(offer.need_coins)) return false;
+    if (!CanBuy(offer)) return false;
     Player().AddCurrency(Currency::GoldTickets, offer.reward_tickets, "unknown");
     Player().SpendCurrency(Currency::Coins, offer.need_coins, "buy_gold_tickets");
     return true;
 }
 
 bool Shop::BuyCashExpress(const CashExpressConsumable& offer) {
-    if (!CanAffordDiamonds(offer.need_coins)) return false;
+    if (!CanBuy(offer)) return false;
     Player().AddCashExpressTimes(offer.reward_express_times);
     Player().SpendCurrency(Currency::Coins, offer.need_coins, "buy_cash_express");
     return true;

@@ -30,7 +30,7 @@ public:
     double PermanentPropProfit() const;
     BigNumber GetSkipConsumableRewardCashAmount(const VoskClient::TimeSkipConsumable& offer) const;
 
-    // Each is false, and changes nothing, when the player has too few diamonds.
+    // Each is false, and changes nothing, when the player has too few diamonds or the offer is not sound.
     bool BuyTimeSkipProp(const VoskClient::TimeSkipConsumable& offer);
     bool BuyMultipleProfitProp(const VoskClient::IncomeBoostConsumable& offer);
     bool BuyGoldTickets(const VoskClient::GoldTicketsConsumable& offer);
