@@ -85,6 +85,7 @@ protected:
 
 TEST_F(BusinessVideoTest, OnlyTheLatestDelayStartsTheVideo) {
     videos.Initialize();
+    Step();
     EXPECT_FALSE(videos.FinishedVideoInitialize());
     VideoPlayerCtrlComponent& row = ShowRow(3);
     EXPECT_TRUE(videos.FinishedVideoInitialize());
@@ -109,6 +110,7 @@ TEST_F(BusinessVideoTest, AVideoThatCannotBePreparedHoldsNothingUp) {
     videos.Initialize();
     videos.GetVideoPlayer(3)->SetClip("Videos/Missing");
     videos.GetVideoPlayer(3)->Prepare();
+    Step();
 
     VideoPlayerCtrlComponent& row = ShowRow(3);
     EXPECT_TRUE(videos.FinishedVideoInitialize());

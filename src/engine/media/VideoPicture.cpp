@@ -1,17 +1,23 @@
 #include "engine/media/VideoPicture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 
+#include "engine/canvas/Screen.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 #include "engine/media/VideoDecoder.h"
-#include "platform/storage/Files.h"
 
 namespace Engine {
 namespace {
 
-constexpr double SecondsKeptUnseen = 2;
+/// The size at which the window shows a picture of the design's size, or the picture's own where that is smaller.
+glm::ivec2 SizeForWindow(glm::ivec2 own) {
+    const float scale = std::min(1.0F, Screen::Scale());
+    return glm::clamp(glm::ivec2(glm::round(Vec2(own) * scale)), glm::ivec2(1), own);
+}
 
 }  // namespace
 
@@ -20,37 +26,53 @@ VideoPicture::~VideoPicture() = default;
 
 void VideoPicture::Open(const std::string& file) {
     Close();
-    _frames = std::make_shared<VideoFrames>(Platform::Files::Read(file));
+    _frames = std::make_shared<VideoFrames>(file);
+    _frames->mark.emplace();
+    VideoDecoder::Instance().Decode(_frames);
+}
+
+bool VideoPicture::IsOpening() const {
+    return _frames && !_opened && IsDecoding();
+}
+
+void VideoPicture::FinishOpening() {
+    if (!_frames || _opened || IsDecoding()) return;
+    if (const std::exception_ptr failure = _frames->failure) {
+        Close();
+        std::rethrow_exception(failure);
+    }
+    _opened = true;
 }
 
 void VideoPicture::Close() {
     _frames.reset();
     _texture.reset();
     _shown = -1;
+    _opened = false;
     _damaged = false;
 }
 
 const Platform::WebpAnimation* VideoPicture::Animation() const {
-    return _frames ? &_frames->animation : nullptr;
+    return _opened ? &*_frames->animation : nullptr;
 }
 
 void VideoPicture::ReleaseIfUnseen() {
     if (!_texture || Time::Now() - _lastDrawn < SecondsKeptUnseen || IsDecoding()) return;
     _texture.reset();
-    _frames->animation.Release();
-    _frames->changed = {};
+    _frames->Release();
     _shown = -1;
 }
 
 const Platform::Texture* VideoPicture::TextureToDraw() {
-    if (!_frames || _damaged) return _shown < 0 ? nullptr : _texture.get();
+    if (!_opened || _damaged) return _shown < 0 ? nullptr : _texture.get();
     _lastDrawn = Time::Now();
-    if (!_texture) _texture = Platform::Use<Platform::Renderer>().CreateTexture(_frames->animation.Size());
     if (!IsDecoding()) {
         ShowDecoded();
-        const int frame = _frames->animation.FrameAt(_time);
-        if (!_damaged && frame != _shown) {
+        const int frame = _frames->animation->FrameAt(_time);
+        const glm::ivec2 size = SizeForWindow(_frames->animation->Size());
+        if (!_damaged && (frame != _shown || size != _frames->decodedSize)) {
             _frames->wanted = frame;
+            _frames->shownSize = size;
             _frames->mark.emplace();
             VideoDecoder::Instance().Decode(_frames);
         }
@@ -74,11 +96,17 @@ void VideoPicture::ShowDecoded() {
     }
     const Platform::PixelRect changed = std::exchange(_frames->changed, {});
     if (changed.width > 0 && changed.height > 0) {
-        const int width = _frames->animation.Size().x;
-        const Platform::Rgba* corner = _frames->animation.Pixels() + std::ptrdiff_t{changed.y} * width + changed.x;
-        _texture->Update(changed, corner, width * static_cast<int>(sizeof(Platform::Rgba)));
+        const glm::ivec2 size = _frames->decodedSize;
+        const Platform::Rgba* pixels = _frames->ShownPixels();
+        if (_texture && _texture->Size() == size) {
+            const Platform::Rgba* corner = pixels + std::ptrdiff_t{changed.y} * size.x + changed.x;
+            _texture->Update(changed, corner, size.x * static_cast<int>(sizeof(Platform::Rgba)));
+        } else {
+            // A new texture, or a new size, has the whole picture changed.
+            _texture = Platform::Use<Platform::Renderer>().CreateTextureFrom(size, pixels);
+        }
     }
-    _shown = _frames->animation.DecodedFrame();
+    _shown = _frames->animation->DecodedFrame();
 }
 
 }  // namespace Engine

@@ -15,6 +15,7 @@ VideoPlayer::VideoPlayer() : _picture(std::make_shared<VideoPicture>()) {}
 void VideoPlayer::SetClip(std::string path) {
     Stop();
     _picture->Close();
+    _opening = false;
     _clip = std::move(path);
 }
 
@@ -56,8 +57,11 @@ void VideoPlayer::SetTime(double seconds) {
 
 void VideoPlayer::OnFrame() {
     _picture->ReleaseIfUnseen();
-    if (std::exchange(_preparing, false)) {
-        Open();
+    if (_opening) {
+        FinishOpening();
+    } else if (std::exchange(_preparing, false)) {
+        _picture->Open(Platform::BakedFolder() + "/" + _clip + ".webp");
+        _opening = true;
     } else if (IsPlaying() && Length() > 0) {
         Advance();
     }
@@ -67,8 +71,10 @@ void VideoPlayer::OnDestroy() {
     _picture->Close();
 }
 
-void VideoPlayer::Open() {
-    Guarded("Opening " + _clip, [this] { _picture->Open(Platform::BakedFolder() + "/" + _clip + ".webp"); });
+void VideoPlayer::FinishOpening() {
+    if (_picture->IsOpening()) return;
+    _opening = false;
+    Guarded("Opening " + _clip, [this] { _picture->FinishOpening(); });
     if (!IsPrepared()) Stop();
     OnPrepareCompleted.Raise(*this);
 }

@@ -20,8 +20,9 @@ public:
     /// A resource path, such as "Videos/Business_1". The player stops, and has to be prepared again.
     void SetClip(std::string path);
 
-    /// Opens the clip in the next frame, and then raises `OnPrepareCompleted`.
-    void Prepare() { _preparing = !IsPrepared(); }
+    /// Starts reading the clip on another thread in the next frame, and raises `OnPrepareCompleted` in a frame after
+    /// that.
+    void Prepare() { _preparing = !IsPrepared() && !_opening; }
     bool IsPrepared() const;
     /// In pixels and in seconds; zero until it is prepared.
     Vec2 Size() const;
@@ -54,7 +55,7 @@ private:
 
     void OnFrame() override;
     void OnDestroy() override;
-    void Open();
+    void FinishOpening();
     void Advance();
 
     std::shared_ptr<VideoPicture> _picture;
@@ -64,6 +65,7 @@ private:
     float _speed = 1;
     bool _loop = false;
     bool _preparing = false;
+    bool _opening = false;
 };
 
 }  // namespace Engine

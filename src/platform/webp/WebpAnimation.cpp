@@ -43,6 +43,7 @@ int WebpAnimation::FrameAt(double seconds) const {
 
 PixelRect WebpAnimation::DecodeNext() {
     if (!_decoder) {
+        if (!HasFile()) throw std::logic_error("a released WebP animation decoded without its file");
         WebPAnimDecoderOptions options;
         WebPAnimDecoderOptionsInit(&options);
         options.color_mode = MODE_rgbA;
@@ -68,6 +69,7 @@ void WebpAnimation::Rewind() {
 void WebpAnimation::Release() {
     _decoder.reset();
     Rewind();
+    _file = {};
 }
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -11,7 +12,7 @@ struct WebPAnimDecoder;
 namespace Platform {
 
 /// An animated WebP file. Each frame is painted over the one before, so they decode only in order. Until the first is
-/// asked for, and after Release, it takes no more memory than the file.
+/// asked for it takes no more memory than the file, and after Release none but its timing.
 class WebpAnimation {
 public:
     /// Takes the bytes of the file. Throws std::runtime_error.
@@ -28,7 +29,8 @@ public:
     /// The frame in Pixels(), or -1.
     int DecodedFrame() const { return _decoded; }
 
-    /// Decodes the next frame and gives the region that it changed. Throws std::runtime_error.
+    /// Decodes the next frame and gives the region that it changed. Only while it has the file's bytes. Throws
+    /// std::runtime_error.
     PixelRect DecodeNext();
 
     /// The whole picture, premultiplied, while there is a decoded frame.
@@ -37,8 +39,11 @@ public:
     /// Goes back to before the first frame.
     void Rewind();
 
-    /// Rewinds and frees the decoder's pictures.
+    /// Rewinds and frees the decoder's pictures and the file's bytes.
     void Release();
+    bool HasFile() const { return !_file.empty(); }
+    /// Gives back the bytes of the same file after Release.
+    void Restore(std::string file) { _file = std::move(file); }
 
 private:
     struct Frame {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/canvas/RawImage.h"
 #include "engine/fields/Xml.h"
 #include "engine/media/AudioSource.h"
@@ -18,7 +20,7 @@ protected:
         player.SetClip(std::move(clip));
         player.OnPrepareCompleted.Subscribe(player, [this](VideoPlayer&) { ++reports; });
         player.Prepare();
-        Step();
+        Step(2);
         return player;
     }
 
@@ -55,20 +57,50 @@ TEST_F(MediaTest, AVideoReachesItsLoopPointUnseenAndAHandlerMayHoldItThere) {
 }
 
 /// The picture of a frame, decoded from the start on its own.
-std::vector<Platform::Rgba> FrameOf(const std::string& clip, int frame) {
+Platform::Bitmap FrameOf(const std::string& clip, int frame) {
     Platform::WebpAnimation animation(Platform::Files::Read(Platform::BakedFolder() + "/" + clip + ".webp"));
     while (animation.DecodedFrame() < frame) animation.DecodeNext();
     const glm::ivec2 size = animation.Size();
-    return {animation.Pixels(), animation.Pixels() + static_cast<size_t>(size.x) * size.y};
+    return {size, {animation.Pixels(), animation.Pixels() + static_cast<size_t>(size.x) * size.y}};
 }
 
-TEST_F(MediaTest, AVideoIsDecodedOnlyWhileItIsOnScreenAndShowsEachFrameOneDrawLate) {
+/// Each pixel the mean of a square of `side` by `side` pixels, rounded.
+Platform::Bitmap Shrunk(const Platform::Bitmap& picture, int side) {
+    Platform::Bitmap shrunk{picture.size / side, {}};
+    for (int y = 0; y < shrunk.size.y; ++y) {
+        for (int x = 0; x < shrunk.size.x; ++x) {
+            std::array<int, 4> sums{};
+            for (int row = y * side; row < (y + 1) * side; ++row) {
+                for (int column = x * side; column < (x + 1) * side; ++column) {
+                    const Platform::Rgba pixel = picture.At(column, row);
+                    sums = {sums[0] + pixel.r, sums[1] + pixel.g, sums[2] + pixel.b, sums[3] + pixel.a};
+                }
+            }
+            const int count = side * side;
+            const auto mean = [count](int sum) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
+            shrunk.pixels.push_back({mean(sums[0]), mean(sums[1]), mean(sums[2]), mean(sums[3])});
+        }
+    }
+    return shrunk;
+}
+
+class VideoPictureTest : public MediaTest {
+protected:
+    VideoPictureTest() {
+        Show(R"(<Object name="Row" size="896 204"><RawImage/></Object>)");
+        The<RawImage>("Row").SetTexture(player.GetTexture());
+        player.Play();
+    }
+
+    const Platform::Bitmap& Shown() const { return *renderer.DrawCalls().at(0).texture; }
+
     VideoPlayer& player = Prepared("Videos/Business_1");
-    const auto& picture = static_cast<VideoPicture&>(*player.GetTexture());
-    Show(R"(<Object name="Row" size="896 204" position="0 5000"><RawImage/></Object>)");
+    const VideoPicture& picture = static_cast<VideoPicture&>(*player.GetTexture());
+};
+
+TEST_F(VideoPictureTest, AVideoIsDecodedOnlyWhileItIsOnScreenAndShowsEachFrameOneDrawLate) {
     auto& image = The<RawImage>("Row");
-    image.SetTexture(player.GetTexture());
-    player.Play();
+    image.Transform().SetAnchoredPosition({0, 5000});
     DrawFrames(60);
     EXPECT_EQ(picture.Animation()->DecodedFrame(), -1);
 
@@ -80,18 +112,55 @@ TEST_F(MediaTest, AVideoIsDecodedOnlyWhileItIsOnScreenAndShowsEachFrameOneDrawLa
     const double drawnAt = player.Time();
     DrawFrames(1);
     ASSERT_EQ(picture.ShownFrame(), picture.Animation()->FrameAt(drawnAt));
-    const Platform::Bitmap& shown = *renderer.DrawCalls().at(0).texture;
-    EXPECT_EQ(shown.pixels, FrameOf("Videos/Business_1", picture.ShownFrame()));
+    EXPECT_EQ(Shown().pixels, Shrunk(FrameOf("Videos/Business_1", picture.ShownFrame()), 2).pixels);
 
     player.SetTime(0);
     DrawFrames(2);
     EXPECT_EQ(picture.ShownFrame(), 0);
-    EXPECT_EQ(shown.pixels, FrameOf("Videos/Business_1", 0));
+    EXPECT_EQ(Shown().pixels, Shrunk(FrameOf("Videos/Business_1", 0), 2).pixels);
+}
 
+TEST_F(VideoPictureTest, AVideoIsShownAtTheWindowsShareOfItsSizeAsTheMeanOfItsPixels) {
+    player.Pause();
+    // From one frame to the next only a part changes, and only that is shrunk again.
+    int frames = 0;
+    for (double time = 0; time < player.Length(); time += 0.01) {
+        const int frame = picture.Animation()->FrameAt(time);
+        if (frame == picture.ShownFrame()) continue;
+        player.SetTime(time);
+        DrawFrames(2);
+        ASSERT_EQ(picture.ShownFrame(), frame);
+        ASSERT_EQ(Shown().size, glm::ivec2(448, 102));
+        ASSERT_EQ(Shown().pixels, Shrunk(FrameOf("Videos/Business_1", frame), 2).pixels) << "frame " << frame;
+        ++frames;
+    }
+    EXPECT_GT(frames, 12);
+
+    renderer.Resize({1080, 1920});
+    DrawFrames(2);
+    EXPECT_EQ(Shown().size, glm::ivec2(896, 204));
+    const int last = picture.ShownFrame();
+    EXPECT_EQ(Shown().pixels, FrameOf("Videos/Business_1", last).pixels);
+    renderer.Resize({270, 480});
+    DrawFrames(2);
+    EXPECT_EQ(Shown().pixels, Shrunk(FrameOf("Videos/Business_1", last), 4).pixels);
+}
+
+TEST_F(VideoPictureTest, AnUnseenVideoLetsItsMemoryGoAndComesBackOnTheRightFrame) {
+    DrawFrames(30);
+    auto& image = The<RawImage>("Row");
     image.SetActive(false);
-    Wait(3);
+    Wait(VideoPicture::SecondsKeptUnseen + 0.5);
     EXPECT_EQ(picture.ShownFrame(), -1);
     EXPECT_EQ(picture.Animation()->DecodedFrame(), -1);
+    EXPECT_FALSE(picture.Animation()->HasFile());
+
+    image.SetActive(true);
+    DrawFrames(1);
+    const double drawnAt = player.Time();
+    DrawFrames(1);
+    ASSERT_EQ(picture.ShownFrame(), picture.Animation()->FrameAt(drawnAt));
+    EXPECT_EQ(Shown().pixels, Shrunk(FrameOf("Videos/Business_1", picture.ShownFrame()), 2).pixels);
 }
 
 TEST_F(MediaTest, AVideoMayBeClosedOrDestroyedWhileItsFrameIsBeingDecoded) {
