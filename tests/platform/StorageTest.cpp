@@ -30,6 +30,15 @@ TEST_F(StorageTest, AFailureAtAnyStepOfAWriteLeavesTheOldFileOrTheNewOne) {
     }
 }
 
+TEST_F(StorageTest, APartIsReadFromItsPlaceAndEndsWhereTheFileDoes) {
+    const std::string path = folder.Write("file", "0123456789");
+    EXPECT_EQ(Files::ReadPart(path, 2, 3), "234");
+    EXPECT_EQ(Files::ReadPart(path, 7, 5), "789");
+    EXPECT_EQ(Files::ReadPart(path, 12, 5), "");
+    EXPECT_THAT([&] { Files::ReadPart(folder / "absent", 0, 1); },
+                ThrowsMessage<std::system_error>(HasSubstr("absent")));
+}
+
 TEST_F(StorageTest, AnErrorNamesTheFile) {
     EXPECT_THAT([&] { Files::Read(folder / "absent"); }, ThrowsMessage<std::system_error>(HasSubstr("absent")));
     EXPECT_THAT([&] { Files::Read(folder.Path()); }, ThrowsMessage<std::system_error>(HasSubstr(folder.Path())));

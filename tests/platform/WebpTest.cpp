@@ -1,6 +1,12 @@
+#include <cstring>
+#include <memory>
+
 #include <gmock/gmock.h>
+#include <webp/demux.h>
 #include <webp/encode.h>
 
+#include "platform/Paths.h"
+#include "platform/storage/Files.h"
 #include "platform/webp/Webp.h"
 #include "platform/webp/WebpAnimation.h"
 
@@ -17,7 +23,39 @@ TEST(Webp, DecodesToPremultipliedPixelsAndRefusesADamagedFile) {
     EXPECT_THAT(DecodeWebp(file).pixels, testing::ElementsAre(Rgba{255, 0, 0, 255}, Rgba{128, 128, 128, 128}));
     EXPECT_THROW(DecodeWebp(file.substr(0, length - 8)), std::runtime_error);
     EXPECT_THROW(DecodeWebp(""), std::runtime_error);
-    EXPECT_THROW(WebpAnimation("not a picture"), std::runtime_error);
+    const std::string notAPicture = testing::TempDir() + "/not-a-picture.webp";
+    Files::Replace(notAPicture, "not a picture");
+    EXPECT_THROW(WebpAnimation{notAPicture}, std::runtime_error);
+}
+
+TEST(Webp, AnAnimationPaintsEachFrameAsTheLibrarysOwnDecoderDoesAndAgainAfterARewind) {
+    const std::string path = BakedFolder() + "/Videos/Business_2.webp";
+    const std::string file = Files::Read(path);
+    const WebPData data{reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
+    WebPAnimDecoderOptions options;
+    WebPAnimDecoderOptionsInit(&options);
+    options.color_mode = MODE_rgbA;
+    const std::unique_ptr<WebPAnimDecoder, void (*)(WebPAnimDecoder*)> reference(WebPAnimDecoderNew(&data, &options),
+                                                                                 WebPAnimDecoderDelete);
+    WebPAnimInfo info;
+    ASSERT_TRUE(reference && WebPAnimDecoderGetInfo(reference.get(), &info));
+
+    WebpAnimation animation(path);
+    ASSERT_EQ(animation.Size(), glm::ivec2(info.canvas_width, info.canvas_height));
+    const std::size_t bytes = sizeof(Rgba) * info.canvas_width * info.canvas_height;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int frame = 0; frame < static_cast<int>(info.frame_count); ++frame) {
+            std::uint8_t* expected = nullptr;
+            int timestamp = 0;
+            ASSERT_TRUE(WebPAnimDecoderGetNext(reference.get(), &expected, &timestamp));
+            animation.DecodeNext();
+            ASSERT_EQ(animation.DecodedFrame(), frame);
+            ASSERT_EQ(std::memcmp(animation.Pixels(), expected, bytes), 0) << "frame " << frame << ", pass " << pass;
+        }
+        EXPECT_THROW(animation.DecodeNext(), std::runtime_error);
+        WebPAnimDecoderReset(reference.get());
+        animation.Rewind();
+    }
 }
 
 TEST(Webp, DecodesAPartOfAPictureOrAShrunkOneAndRefusesAPartThatLiesOutside) {

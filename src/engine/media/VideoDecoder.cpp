@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "platform/Threads.h"
-#include "platform/storage/Files.h"
 
 namespace Engine {
 namespace {
@@ -138,9 +137,7 @@ void VideoDecoder::Run() {
 void VideoDecoder::Work(VideoFrames& frames) {
     try {
         if (frames.animation) return DecodeTowardsWanted(frames);
-        frames.animation.emplace(Platform::Files::Read(frames.file));
-        // Only its timing is needed until it is first shown.
-        frames.animation->Release();
+        frames.animation.emplace(frames.file);
     } catch (...) {
         frames.failure = std::current_exception();
     }
@@ -148,7 +145,6 @@ void VideoDecoder::Work(VideoFrames& frames) {
 
 void VideoDecoder::DecodeTowardsWanted(VideoFrames& frames) {
     Platform::WebpAnimation& animation = *frames.animation;
-    if (!animation.HasFile()) animation.Restore(Platform::Files::Read(frames.file));
     const glm::ivec2 ownSize = animation.Size();
     Platform::PixelRect changed{};
     if (frames.wanted < animation.DecodedFrame()) animation.Rewind();

@@ -47,6 +47,20 @@ void SyncFolderOf(const std::string& path) {
     if (failed && errno != EINVAL) ThrowFileError("sync", folder);  // EINVAL: this file system has no such thing.
 }
 
+/// Reads on into `content` from `filled` until it is full or the file ends, and gives how much of it is filled then.
+std::size_t Fill(const FileDescriptor& file, std::string& content, std::size_t filled, const std::string& path) {
+    while (filled < content.size()) {
+        const ssize_t count = read(file.Get(), content.data() + filled, content.size() - filled);
+        if (count == 0) break;
+        if (count > 0) {
+            filled += count;
+        } else if (errno != EINTR) {
+            ThrowFileError("read", path);
+        }
+    }
+    return filled;
+}
+
 }  // namespace
 
 bool Exists(const std::string& path) {
@@ -62,17 +76,16 @@ std::string Read(const std::string& path) {
     const std::size_t expected = fstat(file.Get(), &status) == 0 && status.st_size > 0 ? status.st_size + 1 : 0;
     std::string content(expected > 0 ? expected : ReadChunkSize, '\0');
     std::size_t filled = 0;
-    while (true) {
-        if (filled == content.size()) content.resize(2 * filled);
-        const ssize_t count = read(file.Get(), content.data() + filled, content.size() - filled);
-        if (count == 0) break;
-        if (count > 0) {
-            filled += count;
-        } else if (errno != EINTR) {
-            ThrowFileError("read", path);
-        }
-    }
+    while ((filled = Fill(file, content, filled, path)) == content.size()) content.resize(2 * filled);
     content.resize(filled);
+    return content;
+}
+
+std::string ReadPart(const std::string& path, std::size_t offset, std::size_t size) {
+    const FileDescriptor file(path, O_RDONLY);
+    if (lseek(file.Get(), static_cast<off_t>(offset), SEEK_SET) < 0) ThrowFileError("seek in", path);
+    std::string content(size, '\0');
+    content.resize(Fill(file, content, 0, path));
     return content;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace Platform::Files {
 bool Exists(const std::string& path);
 
 std::string Read(const std::string& path);
+
+/// `size` bytes from `offset` on; fewer only where the file ends.
+std::string ReadPart(const std::string& path, std::size_t offset, std::size_t size);
 
 /// Writes a temporary file beside `path`, syncs it and renames it into place, so that whatever happens `path` holds the
 /// old content or the new, never a mix. Only its owner may read the file.

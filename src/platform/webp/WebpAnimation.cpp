@@ -2,22 +2,32 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
+#include <webp/decode.h>
 #include <webp/demux.h>
 
-namespace Platform {
+#include "platform/storage/Files.h"
 
+namespace Platform {
 namespace {
 
-WebPData DataOf(const std::string& file) {
-    return {reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
+/// Both premultiplied.
+Rgba Over(Rgba top, Rgba below) {
+    const unsigned kept = 256U - top.a;
+    const auto channel = [kept](std::uint8_t onTop, std::uint8_t under) {
+        return static_cast<std::uint8_t>(onTop + ((under * kept) >> 8U));
+    };
+    return {channel(top.r, below.r), channel(top.g, below.g), channel(top.b, below.b), channel(top.a, below.a)};
 }
 
 }  // namespace
 
-WebpAnimation::WebpAnimation(std::string file) : _file(std::move(file)), _decoder(nullptr, WebPAnimDecoderDelete) {
-    const WebPData data = DataOf(_file);
+WebpAnimation::WebpAnimation(std::string path) : _path(std::move(path)) {
+    const std::string file = Files::Read(_path);
+    const WebPData data{reinterpret_cast<const std::uint8_t*>(file.data()), file.size()};
     const std::unique_ptr<WebPDemuxer, void (*)(WebPDemuxer*)> demuxer(WebPDemux(&data), WebPDemuxDelete);
     WebPIterator frame;
     if (!demuxer || WebPDemuxGetFrame(demuxer.get(), 1, &frame) == 0) throw std::runtime_error("not a WebP animation");
@@ -29,7 +39,12 @@ WebpAnimation::WebpAnimation(std::string file) : _file(std::move(file)), _decode
         end += std::chrono::milliseconds(frame.duration);
         const PixelRect painted{frame.x_offset, frame.y_offset, frame.width, frame.height};
         _frames.push_back({.endSeconds = std::chrono::duration<double>(end).count(),
-                           .changed = changesEverything ? PixelRect{0, 0, _size.x, _size.y} : painted});
+                           .changed = changesEverything ? PixelRect{0, 0, _size.x, _size.y} : painted,
+                           .painted = painted,
+                           .offset = static_cast<std::size_t>(frame.fragment.bytes - data.bytes),
+                           .size = frame.fragment.size,
+                           .blends = frame.blend_method == WEBP_MUX_BLEND,
+                           .clearsAfter = frame.dispose_method == WEBP_MUX_DISPOSE_BACKGROUND});
         changesEverything = frame.dispose_method == WEBP_MUX_DISPOSE_BACKGROUND;
     } while (WebPDemuxNextFrame(&frame) != 0);
     WebPDemuxReleaseIterator(&frame);
@@ -42,34 +57,55 @@ int WebpAnimation::FrameAt(double seconds) const {
 }
 
 PixelRect WebpAnimation::DecodeNext() {
-    if (!_decoder) {
-        if (!HasFile()) throw std::logic_error("a released WebP animation decoded without its file");
-        WebPAnimDecoderOptions options;
-        WebPAnimDecoderOptionsInit(&options);
-        options.color_mode = MODE_rgbA;
-        const WebPData data = DataOf(_file);
-        _decoder.reset(WebPAnimDecoderNew(&data, &options));
-    }
+    if (_decoded + 1 >= static_cast<int>(_frames.size())) throw std::runtime_error("past the end of a WebP animation");
+    const Frame& frame = _frames[_decoded + 1];
+    const std::string bytes = Files::ReadPart(_path, frame.offset, frame.size);
 
-    std::uint8_t* pixels = nullptr;
-    int timestamp = 0;
-    if (!_decoder || WebPAnimDecoderGetNext(_decoder.get(), &pixels, &timestamp) == 0) {
+    WebPDecoderConfig config;
+    const auto* input = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (WebPInitDecoderConfig(&config) == 0 || WebPGetFeatures(input, bytes.size(), &config.input) != VP8_STATUS_OK ||
+        config.input.width != frame.painted.width || config.input.height != frame.painted.height) {
         throw std::runtime_error("a damaged WebP animation");
     }
-    _pixels = reinterpret_cast<const Rgba*>(pixels);
-    return _frames[++_decoded].changed;
+    std::vector<Rgba> pixels(static_cast<std::size_t>(frame.painted.width) * frame.painted.height);
+    config.output.colorspace = MODE_rgbA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = reinterpret_cast<std::uint8_t*>(pixels.data());
+    config.output.u.RGBA.stride = frame.painted.width * static_cast<int>(sizeof(Rgba));
+    config.output.u.RGBA.size = pixels.size() * sizeof(Rgba);
+    if (WebPDecode(input, bytes.size(), &config) != VP8_STATUS_OK) throw std::runtime_error("a damaged WebP animation");
+
+    Paint(frame, pixels);
+    ++_decoded;
+    return frame.changed;
 }
 
-void WebpAnimation::Rewind() {
-    if (_decoder) WebPAnimDecoderReset(_decoder.get());
-    _pixels = nullptr;
-    _decoded = -1;
+void WebpAnimation::Paint(const Frame& frame, const std::vector<Rgba>& pixels) {
+    _picture.resize(static_cast<std::size_t>(_size.x) * _size.y);
+    const auto rowOf = [this](PixelRect region, int row) {
+        return _picture.begin() + static_cast<std::ptrdiff_t>(region.y + row) * _size.x + region.x;
+    };
+    if (_decoded < 0) {
+        std::ranges::fill(_picture, Rgba{});
+    } else if (const Frame& before = _frames[_decoded]; before.clearsAfter) {
+        for (int row = 0; row < before.painted.height; ++row)
+            std::fill_n(rowOf(before.painted, row), before.painted.width, Rgba{});
+    }
+    const PixelRect area = frame.painted;
+    for (int row = 0; row < area.height; ++row) {
+        const auto source = pixels.begin() + static_cast<std::ptrdiff_t>(row) * area.width;
+        const auto target = rowOf(area, row);
+        if (frame.blends) {
+            std::transform(source, source + area.width, target, target, Over);
+        } else {
+            std::copy_n(source, area.width, target);
+        }
+    }
 }
 
 void WebpAnimation::Release() {
-    _decoder.reset();
+    _picture = {};
     Rewind();
-    _file = {};
 }
 
 }  // namespace Platform

@@ -1,24 +1,20 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
 
-struct WebPAnimDecoder;
-
 namespace Platform {
 
-/// An animated WebP file. Each frame is painted over the one before, so they decode only in order. Until the first is
-/// asked for it takes no more memory than the file, and after Release none but its timing.
+/// An animated WebP file. Each frame is painted over the one before, so they decode only in order. It keeps only the
+/// timing and the places of the frames in the file, and reads each frame's bytes as it decodes it; the picture takes
+/// memory from the first decoded frame until Release.
 class WebpAnimation {
 public:
-    /// Takes the bytes of the file. Throws std::runtime_error.
-    explicit WebpAnimation(std::string file);
-    WebpAnimation(const WebpAnimation&) = delete;
-    WebpAnimation& operator=(const WebpAnimation&) = delete;
+    /// Reads the whole file once. Throws std::runtime_error.
+    explicit WebpAnimation(std::string path);
 
     glm::ivec2 Size() const { return _size; }
     double Seconds() const { return _frames.back().endSeconds; }
@@ -29,33 +25,39 @@ public:
     /// The frame in Pixels(), or -1.
     int DecodedFrame() const { return _decoded; }
 
-    /// Decodes the next frame and gives the region that it changed. Only while it has the file's bytes. Throws
-    /// std::runtime_error.
+    /// Decodes the next frame and gives the region that it changed. Throws std::runtime_error.
     PixelRect DecodeNext();
 
     /// The whole picture, premultiplied, while there is a decoded frame.
-    const Rgba* Pixels() const { return _pixels; }
+    const Rgba* Pixels() const { return _decoded < 0 ? nullptr : _picture.data(); }
 
     /// Goes back to before the first frame.
-    void Rewind();
+    void Rewind() { _decoded = -1; }
 
-    /// Rewinds and frees the decoder's pictures and the file's bytes.
+    /// Rewinds and frees the picture.
     void Release();
-    bool HasFile() const { return !_file.empty(); }
-    /// Gives back the bytes of the same file after Release.
-    void Restore(std::string file) { _file = std::move(file); }
 
 private:
     struct Frame {
         double endSeconds;
+        /// What showing it changes, from the frame before.
         PixelRect changed;
+        /// What it paints.
+        PixelRect painted;
+        std::size_t offset;
+        std::size_t size;
+        /// Over what was there, rather than in its place.
+        bool blends;
+        /// Its region is made transparent before the next frame.
+        bool clearsAfter;
     };
 
-    std::string _file;
+    void Paint(const Frame& frame, const std::vector<Rgba>& pixels);
+
+    std::string _path;
     glm::ivec2 _size{};
     std::vector<Frame> _frames;
-    std::unique_ptr<WebPAnimDecoder, void (*)(WebPAnimDecoder*)> _decoder;
-    const Rgba* _pixels = nullptr;
+    std::vector<Rgba> _picture;
     int _decoded = -1;
 };
 

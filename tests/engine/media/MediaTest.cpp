@@ -7,7 +7,6 @@
 #include "engine/media/VideoPlayer.h"
 #include "platform/Paths.h"
 #include "platform/PendingWork.h"
-#include "platform/storage/Files.h"
 #include "support/engine/CanvasTest.h"
 
 namespace Engine {
@@ -56,12 +55,24 @@ TEST_F(MediaTest, AVideoReachesItsLoopPointUnseenAndAHandlerMayHoldItThere) {
     EXPECT_FALSE(player.IsPlaying());
 }
 
-/// The picture of a frame, decoded from the start on its own.
+/// The pictures of a video's frames, decoded on their own.
+class Frames {
+public:
+    explicit Frames(const std::string& clip) : _animation(Platform::BakedFolder() + "/" + clip + ".webp") {}
+
+    Platform::Bitmap At(int frame) {
+        if (frame < _animation.DecodedFrame()) _animation.Rewind();
+        while (_animation.DecodedFrame() < frame) _animation.DecodeNext();
+        const glm::ivec2 size = _animation.Size();
+        return {size, {_animation.Pixels(), _animation.Pixels() + static_cast<size_t>(size.x) * size.y}};
+    }
+
+private:
+    Platform::WebpAnimation _animation;
+};
+
 Platform::Bitmap FrameOf(const std::string& clip, int frame) {
-    Platform::WebpAnimation animation(Platform::Files::Read(Platform::BakedFolder() + "/" + clip + ".webp"));
-    while (animation.DecodedFrame() < frame) animation.DecodeNext();
-    const glm::ivec2 size = animation.Size();
-    return {size, {animation.Pixels(), animation.Pixels() + static_cast<size_t>(size.x) * size.y}};
+    return Frames(clip).At(frame);
 }
 
 /// Each pixel the mean of a square of `side` by `side` pixels, rounded.
@@ -123,6 +134,7 @@ TEST_F(VideoPictureTest, AVideoIsDecodedOnlyWhileItIsOnScreenAndShowsEachFrameOn
 TEST_F(VideoPictureTest, AVideoIsShownAtTheWindowsShareOfItsSizeAsTheMeanOfItsPixels) {
     player.Pause();
     // From one frame to the next only a part changes, and only that is shrunk again.
+    Frames expected("Videos/Business_1");
     int frames = 0;
     for (double time = 0; time < player.Length(); time += 0.01) {
         const int frame = picture.Animation()->FrameAt(time);
@@ -131,7 +143,7 @@ TEST_F(VideoPictureTest, AVideoIsShownAtTheWindowsShareOfItsSizeAsTheMeanOfItsPi
         DrawFrames(2);
         ASSERT_EQ(picture.ShownFrame(), frame);
         ASSERT_EQ(Shown().size, glm::ivec2(448, 102));
-        ASSERT_EQ(Shown().pixels, Shrunk(FrameOf("Videos/Business_1", frame), 2).pixels) << "frame " << frame;
+        ASSERT_EQ(Shown().pixels, Shrunk(expected.At(frame), 2).pixels) << "frame " << frame;
         ++frames;
     }
     EXPECT_GT(frames, 12);
@@ -139,11 +151,11 @@ TEST_F(VideoPictureTest, AVideoIsShownAtTheWindowsShareOfItsSizeAsTheMeanOfItsPi
     renderer.Resize({1080, 1920});
     DrawFrames(2);
     EXPECT_EQ(Shown().size, glm::ivec2(896, 204));
-    const int last = picture.ShownFrame();
-    EXPECT_EQ(Shown().pixels, FrameOf("Videos/Business_1", last).pixels);
+    const Platform::Bitmap last = expected.At(picture.ShownFrame());
+    EXPECT_EQ(Shown().pixels, last.pixels);
     renderer.Resize({270, 480});
     DrawFrames(2);
-    EXPECT_EQ(Shown().pixels, Shrunk(FrameOf("Videos/Business_1", last), 4).pixels);
+    EXPECT_EQ(Shown().pixels, Shrunk(last, 4).pixels);
 }
 
 TEST_F(VideoPictureTest, AnUnseenVideoLetsItsMemoryGoAndComesBackOnTheRightFrame) {
@@ -153,7 +165,7 @@ TEST_F(VideoPictureTest, AnUnseenVideoLetsItsMemoryGoAndComesBackOnTheRightFrame
     Wait(VideoPicture::SecondsKeptUnseen + 0.5);
     EXPECT_EQ(picture.ShownFrame(), -1);
     EXPECT_EQ(picture.Animation()->DecodedFrame(), -1);
-    EXPECT_FALSE(picture.Animation()->HasFile());
+    EXPECT_EQ(picture.Animation()->Pixels(), nullptr);
 
     image.SetActive(true);
     DrawFrames(1);
