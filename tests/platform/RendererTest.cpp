@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <vector>
+
+#include "platform/display/Window.h"
 #include "platform/storage/Files.h"
 #include "support/PlatformTest.h"
 
@@ -52,6 +56,30 @@ TEST_F(RendererTest, BlendsClipsAndSamplesAsDocumented) {
     screen.SavePng(folder / "screen.png");
     EXPECT_THAT(Files::Read(folder / "screen.png"), testing::StartsWith("\x89PNG"));
     EXPECT_THROW(screen.SavePng(folder / "absent/screen.png"), std::runtime_error);
+}
+
+TEST_F(RendererTest, ANewTextureOfTheWindowsRendererIsTransparentWhereverItIsNotFilled) {
+    constexpr glm::ivec2 Size{600, 600};
+    Window window(Size);
+    Renderer& real = window.GetRenderer();
+    // What the textures before it leave behind must not show through.
+    const std::vector<Rgba> red(static_cast<std::size_t>(Size.x) * Size.y, Red);
+    for (int i = 0; i < 3; ++i) real.CreateTextureFrom(Size, red.data());
+    const std::unique_ptr<Texture> texture = real.CreateTexture(Size);
+    texture->Update({0, 0, 1, 1}, &White, sizeof(Rgba));
+
+    real.BeginFrame();
+    const Vertex corners[] = {{{0, 0}, White, {0, 0}},
+                              {{Size.x, 0}, White, {1, 0}},
+                              {{Size.x, Size.y}, White, {1, 1}},
+                              {{0, Size.y}, White, {0, 1}}};
+    const int indices[] = {0, 1, 2, 0, 3, 2};
+    const std::unique_ptr<Texture> background = real.CreateTextureFrom(Size, red.data());
+    real.Draw(background.get(), corners, indices);
+    real.Draw(texture.get(), corners, indices);
+    const Bitmap screen = real.ReadPixels();
+    EXPECT_THAT(screen.At(0, 0), IsOpaque(255, 255, 255));
+    EXPECT_EQ(std::ranges::count_if(screen.pixels, [](Rgba pixel) { return pixel == Red; }), Size.x * Size.y - 1);
 }
 
 }  // namespace

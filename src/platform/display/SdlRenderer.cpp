@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -77,9 +79,13 @@ glm::ivec2 SdlRenderer::Size() const {
     return size;
 }
 
+// A large block comes from the system as pages of zeros that take no memory until they are written to, and this one
+// is only read: so the texture starts transparent without a buffer being cleared first.
 std::unique_ptr<Texture> SdlRenderer::CreateTexture(glm::ivec2 size) {
-    const std::vector<Rgba> transparent(static_cast<std::size_t>(size.x) * size.y);
-    return CreateTextureFrom(size, transparent.data());
+    const std::unique_ptr<void, void (*)(void*)> transparent(
+        std::calloc(static_cast<std::size_t>(size.x) * size.y, sizeof(Rgba)), std::free);
+    if (!transparent) throw std::bad_alloc();
+    return CreateTextureFrom(size, transparent.get());
 }
 
 std::unique_ptr<Texture> SdlRenderer::CreateTextureFrom(glm::ivec2 size, const void* pixels) {
