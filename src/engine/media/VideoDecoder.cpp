@@ -1,6 +1,7 @@
 #include "engine/media/VideoDecoder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -26,6 +27,70 @@ int FirstCovered(int shown, int sourceSize, int shownSize) {
     return static_cast<int>(std::int64_t{shown} * sourceSize / shownSize);
 }
 
+/// The mean of `count` bytes, rounded, without a division: exact while `count` is at most 4096.
+class Mean {
+public:
+    explicit Mean(std::uint32_t count) : _half(count / 2), _reciprocal((std::uint64_t{1} << 32) / count + 1) {}
+
+    std::uint8_t Of(std::uint32_t sum) const { return static_cast<std::uint8_t>(((sum + _half) * _reciprocal) >> 32); }
+
+private:
+    std::uint32_t _half;
+    std::uint64_t _reciprocal;
+};
+
+/// Where a shown pixel covers any number of source pixels. The columns are summed down first, a row of shown pixels at
+/// a time, and then across.
+void ShrinkRegion(const Platform::Rgba* source, glm::ivec2 sourceSize, const Platform::PixelRect& region,
+                  Platform::Bitmap& shown) {
+    const glm::ivec2 size = shown.size;
+    std::vector<int> columns(region.width + 1);
+    for (int x = 0; x <= region.width; ++x) columns[x] = FirstCovered(region.x + x, sourceSize.x, size.x);
+    const int sourceLeft = columns.front();
+    std::vector<std::uint32_t> sums(std::size_t{4} * (columns.back() - sourceLeft));
+    for (int y = region.y; y < region.y + region.height; ++y) {
+        const int rowsFrom = FirstCovered(y, sourceSize.y, size.y);
+        const int rowsTo = FirstCovered(y + 1, sourceSize.y, size.y);
+        std::ranges::fill(sums, 0);
+        for (int row = rowsFrom; row < rowsTo; ++row) {
+            const auto* bytes =
+                reinterpret_cast<const std::uint8_t*>(source + std::ptrdiff_t{row} * sourceSize.x + sourceLeft);
+            for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += bytes[i];
+        }
+        Platform::Rgba* out = shown.pixels.data() + std::ptrdiff_t{y} * size.x + region.x;
+        std::uint32_t count = 0;
+        Mean mean(1);
+        for (int x = 0; x < region.width; ++x, ++out) {
+            const int from = columns[x] - sourceLeft;
+            const int to = columns[x + 1] - sourceLeft;
+            if (const auto covered = static_cast<std::uint32_t>((rowsTo - rowsFrom) * (to - from)); covered != count) {
+                count = covered;
+                mean = Mean(count);
+            }
+            std::array<std::uint32_t, 4> pixel{};
+            for (int column = from; column < to; ++column) {
+                for (std::size_t channel = 0; channel < 4; ++channel) pixel[channel] += sums[4 * column + channel];
+            }
+            *out = {mean.Of(pixel[0]), mean.Of(pixel[1]), mean.Of(pixel[2]), mean.Of(pixel[3])};
+        }
+    }
+}
+
+/// Where each shown pixel covers two by two source pixels, as on a window of half the design's size.
+void HalveRegion(const Platform::Rgba* source, int sourceWidth, const Platform::PixelRect& region,
+                 Platform::Bitmap& shown) {
+    for (int y = region.y; y < region.y + region.height; ++y) {
+        const auto* upper = reinterpret_cast<const std::uint8_t*>(source + std::ptrdiff_t{2 * y} * sourceWidth);
+        const std::uint8_t* lower = upper + sourceWidth * sizeof(Platform::Rgba);
+        auto* out = reinterpret_cast<std::uint8_t*>(shown.pixels.data() + std::ptrdiff_t{y} * shown.size.x);
+        for (int byte = 4 * region.x; byte < 4 * (region.x + region.width); ++byte) {
+            const int first = 2 * byte - byte % 4;
+            const int sum = upper[first] + upper[first + 4] + lower[first] + lower[first + 4];
+            out[byte] = static_cast<std::uint8_t>((sum + 2) >> 2);
+        }
+    }
+}
+
 /// Shrinks the part of `source` within `changed` into `shown`, and gives the part of `shown` that changed. Each shown
 /// pixel is the mean of the source pixels that it covers, and every source pixel counts in one of them.
 Platform::PixelRect Shrink(const Platform::Rgba* source, glm::ivec2 sourceSize, const Platform::PixelRect& changed,
@@ -40,35 +105,14 @@ Platform::PixelRect Shrink(const Platform::Rgba* source, glm::ivec2 sourceSize, 
     };
     const int left = firstShown(changed.x, 0);
     const int top = firstShown(changed.y, 1);
-    const int right = endShown(changed.x + changed.width, 0);
-    const int bottom = endShown(changed.y + changed.height, 1);
-    for (int y = top; y < bottom; ++y) {
-        const int rowsFrom = FirstCovered(y, sourceSize.y, size.y);
-        const int rowsTo = FirstCovered(y + 1, sourceSize.y, size.y);
-        for (int x = left; x < right; ++x) {
-            const int columnsFrom = FirstCovered(x, sourceSize.x, size.x);
-            const int columnsTo = FirstCovered(x + 1, sourceSize.x, size.x);
-            std::uint32_t r = 0;
-            std::uint32_t g = 0;
-            std::uint32_t b = 0;
-            std::uint32_t a = 0;
-            for (int row = rowsFrom; row < rowsTo; ++row) {
-                const Platform::Rgba* pixel = source + std::ptrdiff_t{row} * sourceSize.x + columnsFrom;
-                for (int column = columnsFrom; column < columnsTo; ++column, ++pixel) {
-                    r += pixel->r;
-                    g += pixel->g;
-                    b += pixel->b;
-                    a += pixel->a;
-                }
-            }
-            const auto count = static_cast<std::uint32_t>((rowsTo - rowsFrom) * (columnsTo - columnsFrom));
-            const auto mean = [count](std::uint32_t sum) {
-                return static_cast<std::uint8_t>((sum + count / 2) / count);
-            };
-            shown.pixels[static_cast<std::size_t>(y) * size.x + x] = {mean(r), mean(g), mean(b), mean(a)};
-        }
+    const Platform::PixelRect region{left, top, endShown(changed.x + changed.width, 0) - left,
+                                     endShown(changed.y + changed.height, 1) - top};
+    if (sourceSize == size * 2) {
+        HalveRegion(source, sourceSize.x, region, shown);
+    } else {
+        ShrinkRegion(source, sourceSize, region, shown);
     }
-    return {left, top, right - left, bottom - top};
+    return region;
 }
 
 }  // namespace

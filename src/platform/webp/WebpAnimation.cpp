@@ -1,6 +1,7 @@
 #include "platform/webp/WebpAnimation.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -14,13 +15,15 @@
 namespace Platform {
 namespace {
 
-/// Both premultiplied.
-Rgba Over(Rgba top, Rgba below) {
-    const unsigned kept = 256U - top.a;
-    const auto channel = [kept](std::uint8_t onTop, std::uint8_t under) {
-        return static_cast<std::uint8_t>(onTop + ((under * kept) >> 8U));
-    };
-    return {channel(top.r, below.r), channel(top.g, below.g), channel(top.b, below.b), channel(top.a, below.a)};
+static_assert(std::endian::native == std::endian::little, "a pixel's alpha is the high byte of its four");
+
+/// Both premultiplied, as four bytes. Each of the colour's channels stays within its byte, as it is no more than its
+/// alpha.
+std::uint32_t Over(std::uint32_t top, std::uint32_t below) {
+    const std::uint32_t kept = 256U - (top >> 24U);
+    const std::uint32_t redAndBlue = (((below & 0x00FF00FFU) * kept) >> 8U) & 0x00FF00FFU;
+    const std::uint32_t greenAndAlpha = (((below >> 8U) & 0x00FF00FFU) * kept) & 0xFF00FF00U;
+    return top + (redAndBlue | greenAndAlpha);
 }
 
 }  // namespace
@@ -67,20 +70,21 @@ PixelRect WebpAnimation::DecodeNext() {
         config.input.width != frame.painted.width || config.input.height != frame.painted.height) {
         throw std::runtime_error("a damaged WebP animation");
     }
-    std::vector<Rgba> pixels(static_cast<std::size_t>(frame.painted.width) * frame.painted.height);
+    const std::size_t count = static_cast<std::size_t>(frame.painted.width) * frame.painted.height;
+    const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
     config.output.colorspace = MODE_rgbA;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA.rgba = reinterpret_cast<std::uint8_t*>(pixels.data());
+    config.output.u.RGBA.rgba = reinterpret_cast<std::uint8_t*>(pixels.get());
     config.output.u.RGBA.stride = frame.painted.width * static_cast<int>(sizeof(Rgba));
-    config.output.u.RGBA.size = pixels.size() * sizeof(Rgba);
+    config.output.u.RGBA.size = count * sizeof(Rgba);
     if (WebPDecode(input, bytes.size(), &config) != VP8_STATUS_OK) throw std::runtime_error("a damaged WebP animation");
 
-    Paint(frame, pixels);
+    Paint(frame, pixels.get());
     ++_decoded;
     return frame.changed;
 }
 
-void WebpAnimation::Paint(const Frame& frame, const std::vector<Rgba>& pixels) {
+void WebpAnimation::Paint(const Frame& frame, const std::uint32_t* pixels) {
     _picture.resize(static_cast<std::size_t>(_size.x) * _size.y);
     const auto rowOf = [this](PixelRect region, int row) {
         return _picture.begin() + static_cast<std::ptrdiff_t>(region.y + row) * _size.x + region.x;
@@ -88,17 +92,21 @@ void WebpAnimation::Paint(const Frame& frame, const std::vector<Rgba>& pixels) {
     if (_decoded < 0) {
         std::ranges::fill(_picture, Rgba{});
     } else if (const Frame& before = _frames[_decoded]; before.clearsAfter) {
-        for (int row = 0; row < before.painted.height; ++row)
+        for (int row = 0; row < before.painted.height; ++row) {
             std::fill_n(rowOf(before.painted, row), before.painted.width, Rgba{});
+        }
     }
     const PixelRect area = frame.painted;
     for (int row = 0; row < area.height; ++row) {
-        const auto source = pixels.begin() + static_cast<std::ptrdiff_t>(row) * area.width;
+        const std::uint32_t* source = pixels + static_cast<std::ptrdiff_t>(row) * area.width;
         const auto target = rowOf(area, row);
         if (frame.blends) {
-            std::transform(source, source + area.width, target, target, Over);
+            std::transform(source, source + area.width, target, target, [](std::uint32_t top, Rgba below) {
+                return std::bit_cast<Rgba>(Over(top, std::bit_cast<std::uint32_t>(below)));
+            });
         } else {
-            std::copy_n(source, area.width, target);
+            std::transform(source, source + area.width, target,
+                           [](std::uint32_t top) { return std::bit_cast<Rgba>(top); });
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,8 @@ private:
         bool clearsAfter;
     };
 
-    void Paint(const Frame& frame, const std::vector<Rgba>& pixels);
+    /// Takes the frame's pixels as four bytes each.
+    void Paint(const Frame& frame, const std::uint32_t* pixels);
 
     std::string _path;
     glm::ivec2 _size{};

@@ -75,19 +75,20 @@ Platform::Bitmap FrameOf(const std::string& clip, int frame) {
     return Frames(clip).At(frame);
 }
 
-/// Each pixel the mean of a square of `side` by `side` pixels, rounded.
-Platform::Bitmap Shrunk(const Platform::Bitmap& picture, int side) {
-    Platform::Bitmap shrunk{picture.size / side, {}};
-    for (int y = 0; y < shrunk.size.y; ++y) {
-        for (int x = 0; x < shrunk.size.x; ++x) {
+/// Each pixel the mean of the pixels that it covers, rounded: the first of them is the one at its place scaled up.
+Platform::Bitmap Shrunk(const Platform::Bitmap& picture, glm::ivec2 size) {
+    const auto first = [&](int shown, int axis) { return shown * picture.size[axis] / size[axis]; };
+    Platform::Bitmap shrunk{size, {}};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
             std::array<int, 4> sums{};
-            for (int row = y * side; row < (y + 1) * side; ++row) {
-                for (int column = x * side; column < (x + 1) * side; ++column) {
+            for (int row = first(y, 1); row < first(y + 1, 1); ++row) {
+                for (int column = first(x, 0); column < first(x + 1, 0); ++column) {
                     const Platform::Rgba pixel = picture.At(column, row);
                     sums = {sums[0] + pixel.r, sums[1] + pixel.g, sums[2] + pixel.b, sums[3] + pixel.a};
                 }
             }
-            const int count = side * side;
+            const int count = (first(y + 1, 1) - first(y, 1)) * (first(x + 1, 0) - first(x, 0));
             const auto mean = [count](int sum) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
             shrunk.pixels.push_back({mean(sums[0]), mean(sums[1]), mean(sums[2]), mean(sums[3])});
         }
@@ -123,12 +124,12 @@ TEST_F(VideoPictureTest, AVideoIsDecodedOnlyWhileItIsOnScreenAndShowsEachFrameOn
     const double drawnAt = player.Time();
     DrawFrames(1);
     ASSERT_EQ(picture.ShownFrame(), picture.Animation()->FrameAt(drawnAt));
-    EXPECT_EQ(Shown().pixels, Shrunk(FrameOf("Videos/Business_1", picture.ShownFrame()), 2).pixels);
+    EXPECT_EQ(Shown().pixels, Shrunk(FrameOf("Videos/Business_1", picture.ShownFrame()), {448, 102}).pixels);
 
     player.SetTime(0);
     DrawFrames(2);
     EXPECT_EQ(picture.ShownFrame(), 0);
-    EXPECT_EQ(Shown().pixels, Shrunk(FrameOf("Videos/Business_1", 0), 2).pixels);
+    EXPECT_EQ(Shown().pixels, Shrunk(FrameOf("Videos/Business_1", 0), {448, 102}).pixels);
 }
 
 TEST_F(VideoPictureTest, AVideoIsShownAtTheWindowsShareOfItsSizeAsTheMeanOfItsPixels) {
@@ -143,7 +144,7 @@ TEST_F(VideoPictureTest, AVideoIsShownAtTheWindowsShareOfItsSizeAsTheMeanOfItsPi
         DrawFrames(2);
         ASSERT_EQ(picture.ShownFrame(), frame);
         ASSERT_EQ(Shown().size, glm::ivec2(448, 102));
-        ASSERT_EQ(Shown().pixels, Shrunk(expected.At(frame), 2).pixels) << "frame " << frame;
+        ASSERT_EQ(Shown().pixels, Shrunk(expected.At(frame), {448, 102}).pixels) << "frame " << frame;
         ++frames;
     }
     EXPECT_GT(frames, 12);
@@ -153,9 +154,11 @@ TEST_F(VideoPictureTest, AVideoIsShownAtTheWindowsShareOfItsSizeAsTheMeanOfItsPi
     EXPECT_EQ(Shown().size, glm::ivec2(896, 204));
     const Platform::Bitmap last = expected.At(picture.ShownFrame());
     EXPECT_EQ(Shown().pixels, last.pixels);
-    renderer.Resize({270, 480});
+    // Where some shown pixels cover more than others.
+    renderer.Resize({700, 1244});
     DrawFrames(2);
-    EXPECT_EQ(Shown().pixels, Shrunk(last, 4).pixels);
+    EXPECT_EQ(Shown().size, glm::ivec2(581, 132));
+    EXPECT_EQ(Shown().pixels, Shrunk(last, {581, 132}).pixels);
 }
 
 TEST_F(VideoPictureTest, AnUnseenVideoLetsItsMemoryGoAndComesBackOnTheRightFrame) {
@@ -172,7 +175,7 @@ TEST_F(VideoPictureTest, AnUnseenVideoLetsItsMemoryGoAndComesBackOnTheRightFrame
     const double drawnAt = player.Time();
     DrawFrames(1);
     ASSERT_EQ(picture.ShownFrame(), picture.Animation()->FrameAt(drawnAt));
-    EXPECT_EQ(Shown().pixels, Shrunk(FrameOf("Videos/Business_1", picture.ShownFrame()), 2).pixels);
+    EXPECT_EQ(Shown().pixels, Shrunk(FrameOf("Videos/Business_1", picture.ShownFrame()), {448, 102}).pixels);
 }
 
 TEST_F(MediaTest, AVideoMayBeClosedOrDestroyedWhileItsFrameIsBeingDecoded) {
