@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "LateGame.h"
@@ -9,20 +12,26 @@
 
 namespace {
 
+/// With 1, the processor's caches are filled with other data before each frame, as a software renderer's threads do
+/// between the game's frames.
 void KeptScreenFrame(benchmark::State& state) {
     Platform::Window window(glm::ivec2(540, 960));
     Platform::Renderer& renderer = window.GetRenderer();
     Playtest::Driver driver({.renderer = &renderer});
     Benchmarks::PlayUntilLateGame(driver);
     App::Application& game = driver.GetApplication();
+    constexpr size_t MoreThanTheCaches = 64 << 20;
+    std::vector<std::uint8_t> other(state.range(0) == 1 ? MoreThanTheCaches : 0);
     for ([[maybe_unused]] auto iteration : state) {
         driver.Step();
         game.Draw();
         state.PauseTiming();
         renderer.Present();
+        for (std::uint8_t& byte : other) ++byte;
+        benchmark::DoNotOptimize(other.data());
         state.ResumeTiming();
     }
 }
-BENCHMARK(KeptScreenFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeptScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
