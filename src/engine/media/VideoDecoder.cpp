@@ -69,7 +69,8 @@ void ShrinkRegion(const Platform::Rgba* source, glm::ivec2 sourceSize, const Pla
             }
             std::array<std::uint32_t, 4> pixel{};
             for (int column = from; column < to; ++column) {
-                for (std::size_t channel = 0; channel < 4; ++channel) pixel[channel] += sums[4 * column + channel];
+                for (std::size_t channel = 0; channel < 4; ++channel)
+                    pixel[channel] += sums[(4 * static_cast<std::size_t>(column)) + channel];
             }
             *out = {mean.Of(pixel[0]), mean.Of(pixel[1]), mean.Of(pixel[2]), mean.Of(pixel[3])};
         }
@@ -80,7 +81,7 @@ void ShrinkRegion(const Platform::Rgba* source, glm::ivec2 sourceSize, const Pla
 void HalveRegion(const Platform::Rgba* source, int sourceWidth, const Platform::PixelRect& region,
                  Platform::Bitmap& shown) {
     for (int y = region.y; y < region.y + region.height; ++y) {
-        const auto* upper = reinterpret_cast<const std::uint8_t*>(source + std::ptrdiff_t{2 * y} * sourceWidth);
+        const auto* upper = reinterpret_cast<const std::uint8_t*>(source + (2 * std::ptrdiff_t{y} * sourceWidth));
         const std::uint8_t* lower = upper + sourceWidth * sizeof(Platform::Rgba);
         auto* out = reinterpret_cast<std::uint8_t*>(shown.pixels.data() + std::ptrdiff_t{y} * shown.size.x);
         for (int byte = 4 * region.x; byte < 4 * (region.x + region.width); ++byte) {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <utility>
 
+#include <glm/common.hpp>
+
 #include "engine/canvas/Screen.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
