@@ -51,6 +51,16 @@ void OpenCashExpress(Game& game) {
     game.Tap("CashExpressButton");
 }
 
+/// The shop has no diamonds for sale, and the cash express is sold out.
+void ExpectNoDiamondOfferOrCashExpress(Game& game) {
+    OpenShop(game);
+    UIManager::Instance().GetDialog<UIShopDialog>()->ScrollToCoin();
+    EXPECT_FALSE(game.IsActive("SectionTitle"));
+    game.Tap("UIShopDialog/Content/Close");
+    OpenCashExpress(game);
+    EXPECT_FALSE(game.IsActive(BuyExpress));
+}
+
 bool SaysNotEnough() {
     const Engine::Object& shop = UIManager::Instance().GetDialog<UIShopDialog>()->GetObject();
     return shop.Find("Content/NotEnough")->RequireComponent<Engine::CanvasGroup>().Alpha() > 0.9F;
@@ -178,12 +188,7 @@ TEST_F(Play, TheShopShowsOnlyOffersThatItHasAndHasPicturesFor) {
     game.Tap("UIShopDialog/Content/Close");
 
     Reconfigure([](VoskRemoteConfig& config) { config.bonus_config = {}; });
-    OpenShop(game);
-    UIManager::Instance().GetDialog<UIShopDialog>()->ScrollToCoin();
-    EXPECT_FALSE(game.IsActive("SectionTitle"));
-    game.Tap("UIShopDialog/Content/Close");
-    OpenCashExpress(game);
-    EXPECT_FALSE(game.IsActive(BuyExpress));
+    ExpectNoDiamondOfferOrCashExpress(game);
 }
 
 TEST_F(Play, OffersOutOfRangeAreNotSoldAsIfTheSignInHadNotBroughtThem) {
@@ -193,12 +198,7 @@ TEST_F(Play, OffersOutOfRangeAreNotSoldAsIfTheSignInHadNotBroughtThem) {
         "buy_coins": [{"product_id": "com.velmora.orlamund.gems1", "reward_coins": -100, "price": 0.99}],
         "cash_express": {"need_coins": 0, "reward_express_times": 5}}})"};
     Game game(Shopper(5000), config.Options());
-    OpenShop(game);
-    UIManager::Instance().GetDialog<UIShopDialog>()->ScrollToCoin();
-    EXPECT_FALSE(game.IsActive("SectionTitle"));
-    game.Tap("UIShopDialog/Content/Close");
-    OpenCashExpress(game);
-    EXPECT_FALSE(game.IsActive(BuyExpress));
+    ExpectNoDiamondOfferOrCashExpress(game);
     EXPECT_EQ(Player().Coins(), 5000);
 }
 
