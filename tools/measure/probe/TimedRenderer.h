@@ -9,9 +9,10 @@
 
 namespace Measure {
 
-/// Passes everything on to a renderer and adds up the main thread's time in it: uploading pictures into textures and
-/// handing over the draw calls are the renderer's work, as presenting is, not the game's. Its textures wrap the
-/// renderer's.
+/// Passes everything on to a renderer and adds up the main thread's time in it, by the clock: uploading pictures into
+/// textures and handing over the draw calls are the renderer's work, as presenting is, not the game's. Its textures
+/// wrap the renderer's. The clock costs some 30 ns a reading here, where the thread's processor time costs about a
+/// microsecond, which would be a good part of what is measured.
 class TimedRenderer : public Platform::Renderer {
 public:
     explicit TimedRenderer(Platform::Renderer& renderer) : _renderer(renderer) {}
@@ -70,13 +71,13 @@ private:
 
     template <typename Action>
     std::invoke_result_t<Action> Timed(Action action) {
-        const Milliseconds start = ThreadTime();
+        const Milliseconds start = WallTime();
         if constexpr (std::is_void_v<decltype(action())>) {
             action();
-            _time += ThreadTime() - start;
+            _time += WallTime() - start;
         } else {
             auto result = action();
-            _time += ThreadTime() - start;
+            _time += WallTime() - start;
             return result;
         }
     }

@@ -46,7 +46,7 @@ void WriteLateSave(const std::string& folder) {
 
 /// What some frames cost.
 struct Cost {
-    /// Without the main thread's time in the renderer, which is counted apart.
+    /// Without the main thread's time in the renderer, which is counted apart, by the clock.
     Milliseconds ownWork{};
     Milliseconds inRenderer{};
     Milliseconds worstOnMainThread{};
@@ -111,10 +111,15 @@ private:
         if (!_loop.DeliverEvents()) throw std::runtime_error("the window was closed");
         _renderer.TakeTime();
         const Milliseconds startOfWork = ThreadTime();
+        const Milliseconds startOfWorkOnTheClock = WallTime();
         action();
         _loop.Work();
+        const Milliseconds workOnTheClock = WallTime() - startOfWorkOnTheClock;
+        const Milliseconds work = ThreadTime() - startOfWork;
         const Milliseconds inRenderer = _renderer.TakeTime();
-        _cost.ownWork += ThreadTime() - startOfWork - inRenderer;
+        // Neither is less than the processor time of the game's own part: the first holds the renderer's too, the
+        // second whatever kept the thread from running outside the renderer.
+        _cost.ownWork += std::min(work, workOnTheClock - inRenderer);
         _cost.inRenderer += inRenderer;
         _loop.Present();
         _cost.worstOnMainThread = std::max(_cost.worstOnMainThread, ThreadTime() - start);
