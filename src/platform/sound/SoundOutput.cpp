@@ -1,5 +1,7 @@
 #include "platform/sound/SoundOutput.h"
 
+#include <utility>
+
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -44,7 +46,8 @@ SoundOutput::~SoundOutput() {
 
 void SoundOutput::SetPaused(bool paused) {
     const std::lock_guard lock(_mutex);
-    _paused = paused;
+    // Each frame asks; the device is told only of a change, as telling it waits for its thread's mixing.
+    if (std::exchange(_paused, paused) == paused) return;
     if (_device != 0) SDL_PauseAudioDevice(_device, paused ? SDL_TRUE : SDL_FALSE);
 }
 
