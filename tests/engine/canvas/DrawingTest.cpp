@@ -243,6 +243,22 @@ TEST_F(Drawing, APageIsDecodedAtTheSizeThatTheWindowShowsAndAgainWhenTheWindowGr
     EXPECT_EQ(textureSize(), glm::ivec2(960, 380));
 }
 
+// A decode that another thread finishes while a picture is drawn gives the graphics that follow the sharper texture,
+// and those before it still draw with the old one.
+TEST_F(Drawing, ARegionIsGoodUntilTheEndOfTheNextFrameThoughASharperTextureReplacesIt) {
+    renderer.Resize({540, 960});
+    Show(R"(<Object name="Logo" size="960 380"><Image sprite="Pictures/logo"/></Object>)");
+    Draw();
+    const SpriteEntry& logo = Sprite::Named("Pictures/logo").Entry();
+    const Platform::Texture* drawnWith = AtlasPages::Instance().RegionOf(logo).texture;
+
+    renderer.Resize({1080, 1920});
+    Step();
+    Platform::PendingWork::WaitForAll();
+    EXPECT_NE(AtlasPages::Instance().RegionOf(logo).texture, drawnWith);
+    EXPECT_EQ(drawnWith->Size(), glm::ivec2(480, 190));
+}
+
 TEST_F(Drawing, APageIsKeptOnlyWhileItIsShown) {
     for (const char* name : {"Pictures/logo", "Common/white"}) {
         const Sprite sprite = Sprite::Named(name);

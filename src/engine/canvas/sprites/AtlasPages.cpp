@@ -71,7 +71,10 @@ TextureRegion AtlasPages::RegionOf(const SpriteEntry& sprite) {
 
 void AtlasPages::Upload(Page& page, const Platform::Bitmap& pixels) {
     page.decoder = {};
-    page.texture = Platform::Use<Platform::Renderer>().CreateTextureFrom(pixels.size, pixels.pixels.data());
+    std::unique_ptr<Platform::Texture> texture =
+        Platform::Use<Platform::Renderer>().CreateTextureFrom(pixels.size, pixels.pixels.data());
+    if (page.texture) _replaced.push_back(std::move(page.texture));
+    page.texture = std::move(texture);
 }
 
 void AtlasPages::Preload(size_t index) {
@@ -102,6 +105,7 @@ bool AtlasPages::IsLoaded(size_t index) const {
 }
 
 void AtlasPages::ReleaseOrRenew() {
+    _replaced.clear();
     const double idleSince = Time::RealNow() - IdleSecondsBeforeRelease;
     const float scale = ScaleForWindow();
     for (size_t index = 0; index < _pages.size(); ++index) {

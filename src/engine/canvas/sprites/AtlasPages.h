@@ -42,6 +42,8 @@ private:
     void ReleaseOrRenew();
 
     std::vector<Page> _pages;
+    /// Textures that sharper ones replaced, which shapes drawn since the last frame's end may still show.
+    std::vector<std::unique_ptr<Platform::Texture>> _replaced;
     Subscription _everyFrame;
 };
 
