@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/drawing/CanvasRenderer.h"
+#include "engine/text/Text.h"
+#include "platform/PendingWork.h"
+#include "support/engine/CanvasTest.h"
+
+namespace Engine {
+namespace {
+
+using Platform::Vertex;
+
+/// What the renderer was given, call by call.
+struct Submitted {
+    std::vector<const Platform::Bitmap*> textures;
+    std::vector<Vertex> vertices;
+
+    bool operator==(const Submitted& other) const {
+        const auto same = [](const Vertex& one, const Vertex& another) {
+            return one.position == another.position && one.color == another.color && one.uv == another.uv;
+        };
+        return textures == other.textures && std::ranges::equal(vertices, other.vertices, same);
+    }
+};
+
+class Keeping : public Testing::CanvasTest {
+protected:
+    /// Draws the picture as the game does, taking what it can from the last one, and then afresh: the two must be the
+    /// same. Answers how many graphics could have kept their shapes the second time.
+    size_t ExpectKeptAsFresh(std::string_view after) {
+        CanvasRenderer& canvas = CanvasRenderer::Instance();
+        Draw();
+        const Submitted kept = Recorded();
+        canvas.CheckKeeping(true);
+        Draw();
+        const CanvasRenderer::Check check = *canvas.KeepingChecked();
+        canvas.CheckKeeping(false);
+        EXPECT_EQ(check.differed, 0U) << "after " << after;
+        EXPECT_TRUE(Recorded() == kept) << "after " << after;
+        return check.compared;
+    }
+
+private:
+    Submitted Recorded() const {
+        Submitted submitted;
+        for (const auto& call : renderer.DrawCalls()) {
+            submitted.textures.push_back(call.texture.get());
+            std::ranges::copy(renderer.VerticesOf(call), std::back_inserter(submitted.vertices));
+        }
+        return submitted;
+    }
+};
+
+// What the game reaches seldom, or only on some windows: round fills, tiles under a mask, grey copies that arrive some
+// frames late, a grey that pulses, sprites in a text, and pages that are decoded again for a larger window.
+TEST_F(Keeping, WhatAGraphicTakesFromTheLastPictureIsWhatItWouldDrawAfresh) {
+    renderer.Resize({540, 960});
+    Show(R"(
+        <Object name="Dial" size="200" position="-300 700">
+          <Image sprite="Common/circle" type="Filled" fill="Clockwise" fillAmount="0.3"/></Object>
+        <Object name="Mask" size="500 300" position="200 700"><RectMask/>
+          <Object name="Wall" size="600 400"><Image sprite="Common/tile-brick" type="Tiled"/></Object></Object>
+        <Object name="Slices" size="600 150" position="0 400">
+          <Image sprite="Common/rounded" type="Filled" fillAmount="0.6"/></Object>
+        <Object name="Fitted" size="600 100" position="0 200"><Image sprite="Common/button-green" preserveAspect="true"/>
+        </Object>
+        <Object name="Grey" size="300 120" position="-250 0"><Image sprite="Common/button-green" material="Grey"/></Object>
+        <Object name="Pulse" size="300 120" position="250 0">
+          <Image sprite="Common/button-blue" material="AnimatedGrey"/></Object>
+        <Object name="Label" size="700 100" position="0 -300">
+          <Text text="Pay &lt;sprite=0> &lt;color=#FF0000>now" autoSize="true"/></Object>
+        <Object name="Greyed" size="700 100" position="0 -500"><Text text="&lt;sprite=1> 250" material="Grey"/></Object>)");
+    constexpr size_t Graphics = 8;
+
+    const auto after = [&](const char* what, const std::function<void()>& change) {
+        change();
+        Step();
+        // A decode that ends between the two drawings would give them different textures.
+        Platform::PendingWork::WaitForAll();
+        EXPECT_EQ(ExpectKeptAsFresh(what), Graphics) << "after " << what;
+    };
+    after("the first picture", [] {});
+    after("the grey copies are ready", [&] { Step(2); });
+    after("half a second", [&] { Wait(0.5); });
+    after("the dial fills", [&] { The<Image>("Dial").SetFillAmount(0.8F); });
+    after("the wall moves in its mask", [&] { At("Mask/Wall").Transform().SetLocalPosition({40, -30}); });
+    after("the mask shrinks around the wall", [&] { At("Mask").Transform().SetSize({400, 250}); });
+    after("the slices empty", [&] { The<Image>("Slices").SetFillAmount(0.2F); });
+    after("the fitted image takes another pivot", [&] { At("Fitted").Transform().SetPivot({0, 0}); });
+    after("the label changes",
+          [&] { The<Text>("Label").SetText("Pay <sprite=2> <color=#00FF00>later, when you can"); });
+    after("the label fades", [&] { The<Text>("Label").SetAlpha(0.5F); });
+    after("the label takes an outline", [&] { The<Text>("Label").SetMaterial({.outlineWidth = 0.2F}); });
+    // Its first picture is drawn, as a rule, while the sharper pages are being decoded.
+    after("the window grows", [&] {
+        renderer.Resize({1080, 1920});
+        Step();
+        Draw();
+    });
+    after("the window narrows", [&] { renderer.Resize({900, 1920}); });
+}
+
+}  // namespace
+}  // namespace Engine
