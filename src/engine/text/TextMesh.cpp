@@ -31,7 +31,13 @@ Color FaceColor(const std::optional<Color>& tagged, const Color& own) {
 
 void TextMesh::Prepare(const TextLayout& layout, float outlineWidth, const Affine& toWindow) {
     const Recipe recipe{GlyphAtlas::Instance().Generation(), SteadyWindowScale(toWindow), outlineWidth};
-    if (std::exchange(_builtFor, recipe) != recipe) Build(layout);
+    if (std::exchange(_builtFor, recipe) == recipe) return;
+    try {
+        Build(layout);
+    } catch (...) {
+        _builtFor = {};  // So that a mesh left half built is built again.
+        throw;
+    }
 }
 
 void TextMesh::AddSprites(const TextLayout& layout, const Painter& painter, DrawKey& key) const {
