@@ -99,6 +99,11 @@ void DrawList::EndRun() {
         _run.print = PrintOf(_run);
         Place(_run);
     }
+    StartRun();
+}
+
+/// At the end of the list, with the texture and the blend of the last.
+void DrawList::StartRun() {
     _run = {
         .firstVertex = _vertices.size(), .firstIndex = _indices.size(), .texture = _run.texture, .blend = _run.blend};
 }
@@ -118,8 +123,7 @@ void DrawList::AddRuns(const DrawList& other, size_t first, size_t count) {
         run.print = PrintOf(run);
         Place(run);
     }
-    _run = {
-        .firstVertex = _vertices.size(), .firstIndex = _indices.size(), .texture = _run.texture, .blend = _run.blend};
+    StartRun();
 }
 
 bool DrawList::SameRuns(size_t first, size_t count, const DrawList& other, size_t otherFirst, size_t otherCount) const {

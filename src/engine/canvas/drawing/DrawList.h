@@ -90,6 +90,7 @@ private:
         int last = NoRun;
     };
 
+    void StartRun();
     void Place(const Run& run);
     Batch& BatchFor(const Run& run);
     bool Overlaps(const Batch& batch, const Box& box) const;
