@@ -25,6 +25,9 @@ struct Shape {
     bool shown = true;
     /// Upright, as a painter gives one, with a colour that darkens from top to bottom.
     bool rectangle = false;
+    /// Where its run lies in the last list, when it was drawn.
+    int lastRun = DrawList::NoRun;
+    bool changed = true;
 };
 
 void Add(DrawList& list, const Shape& shape, const Platform::Texture* texture) {
@@ -97,12 +100,15 @@ struct Case {
     float mostTurn;  ///< Radians.
     /// A turned edge that crosses into a region is cut there, and the cut may round to another pixel.
     int mostDifferences;
+    /// Whether a shape that did not change takes its run from the last list, as a kept graphic does.
+    bool takesRunsAgain;
 };
 
 class Repaint : public Testing::PlatformTest, public testing::WithParamInterface<Case> {};
 
 // Shapes move, fade, swap places, hide and show, and their texture changes: after each frame the picture is the one
-// that drawing the whole list gives, while most frames draw less than that.
+// that drawing the whole list gives, while most frames draw less than that. Shapes that swap places keep their runs,
+// and so do those whose texture changes.
 TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
     Platform::Window window(WindowSize);
     auto& sdl = static_cast<Platform::SdlRenderer&>(window.GetRenderer());
@@ -132,17 +138,24 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
 
     Repainter repainter;
     DrawList list;
+    DrawList last;
     int partFrames = 0;
     // The window is read back to see whether it keeps its picture only after two seconds of frames.
     constexpr int Frames = 200;
     for (int frame = 0; frame < Frames; ++frame) {
         switch (any(5)) {
-            case 0:
-                someShape().at += glm::vec2(between(-9, 9), between(-9, 9));
+            case 0: {
+                Shape& shape = someShape();
+                shape.at += glm::vec2(between(-9, 9), between(-9, 9));
+                shape.changed = true;
                 break;
-            case 1:
-                someShape().color.a /= 2;
+            }
+            case 1: {
+                Shape& shape = someShape();
+                shape.color.a /= 2;
+                shape.changed = true;
                 break;
+            }
             case 2:
                 std::swap(someShape(), someShape());
                 break;
@@ -154,8 +167,22 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
                 texture->Update({0, 0, 2, 2}, texels.data(), 2 * sizeof(Rgba));
         }
 
+        std::swap(list, last);
         list.Clear();
-        for (const Shape& shape : shapes) Add(list, shape, texture.get());
+        int run = 0;
+        for (Shape& shape : shapes) {
+            if (!shape.shown) {
+                shape.lastRun = DrawList::NoRun;
+                continue;
+            }
+            if (GetParam().takesRunsAgain && !shape.changed && shape.lastRun != DrawList::NoRun) {
+                list.AddRuns(last, shape.lastRun, 1);
+            } else {
+                Add(list, shape, texture.get());
+            }
+            shape.lastRun = run++;
+            shape.changed = false;
+        }
         renderer.vertices = 0;
         repainter.Draw(list, renderer);
         const size_t repainted = renderer.vertices;
@@ -174,7 +201,8 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InTheBackBufferOrATexture, Repaint,
-                         testing::Values(Case{false, 0, 0}, Case{true, 0, 0}, Case{false, 0.4F, 4}));
+                         testing::Values(Case{false, 0, 0, false}, Case{false, 0, 0, true}, Case{true, 0, 0, true},
+                                         Case{false, 0.4F, 4, true}));
 
 }  // namespace
 }  // namespace Engine

@@ -32,6 +32,9 @@ int CellOf(float pixel, int cells) {
 
 Damage::Damage() {
     _regions.reserve(MostRegions);
+    _cellsOfRun.reserve(ExpectedRuns);
+    _lastRuns.reserve(ExpectedRuns);
+    _lastTaken.reserve(ExpectedRuns);
     _lastReachedBy.reserve(MostRegions);
     _firstReached.reserve(ExpectedRuns);
     _reached.reserve(ExpectedReached);
@@ -42,17 +45,30 @@ void Damage::Compare(const DrawList& list, glm::ivec2 windowSize, bool lastPictu
     if (windowSize != _windowSize) {
         _grid = grid;
         _windowSize = windowSize;
-        _cells.assign(static_cast<size_t>(grid.x) * grid.y, 0);
-        _lastCells.assign(_cells.size(), 0);
-        _regionOfCell.assign(_cells.size(), NoRegion);
+        const size_t cells = static_cast<size_t>(grid.x) * grid.y;
+        _cells.assign(cells, 0);
+        _fresh.assign(cells, 0);
+        _marked.assign(cells, 0);
+        _changed.assign(cells, 0);
+        _regionOfCell.assign(cells, NoRegion);
+        _markedInRow.assign(grid.y, {});
         _changedInRow.assign(grid.y, {});
         _known = false;
     }
-    Print(list);
+    const std::span<const DrawList::Run> runs = list.Runs();
+    FindCells(runs);
+    if (_known) {
+        MarkChanges(runs);
+    } else {
+        MarkAll();
+    }
+    Print(runs);
+    _lastRuns.clear();
+    for (const DrawList::Run& run : runs) _lastRuns.push_back({run.box, run.print});
+
     _everything = !lastPictureKept || !_known;
     if (!_everything) FindRegions();
-    if (!_everything && !_regions.empty()) FindReach(list);
-    std::swap(_cells, _lastCells);
+    if (!_everything && !_regions.empty()) FindReach(runs);
     _known = true;
 }
 
@@ -63,16 +79,81 @@ std::optional<Damage::CellRange> Damage::CellsOf(const DrawList::Box& box) const
                      CellOf(box.bottom, _grid.y)};
 }
 
-void Damage::Print(const DrawList& list) {
-    std::ranges::fill(_cells, 0);
-    for (const DrawList::Run& run : list.Runs()) {
-        const std::optional<CellRange> cells = CellsOf(run.box);
-        if (!cells) continue;
-        for (int row = cells->top; row <= cells->bottom; ++row) {
-            std::uint64_t* inRow = &_cells[static_cast<size_t>(row) * _grid.x];
-            for (int column = cells->left; column <= cells->right; ++column) {
-                inRow[column] = Add(inRow[column], run.print);
+void Damage::FindCells(std::span<const DrawList::Run> runs) {
+    _cellsOfRun.clear();
+    for (const DrawList::Run& run : runs) _cellsOfRun.push_back(CellsOf(run.box));
+}
+
+/// Marks the cells of every change. Runs taken again count as unchanged only while their places in the last list rise.
+void Damage::MarkChanges(std::span<const DrawList::Run> runs) {
+    std::ranges::fill(_marked, 0);
+    std::ranges::fill(_markedInRow, Columns{_grid.x, 0});
+    _lastTaken.assign(_lastRuns.size(), 0);
+    int lastTaken = DrawList::NoRun;
+    for (size_t index = 0; index < runs.size(); ++index) {
+        const DrawList::Run& run = runs[index];
+        const int from = run.takenFrom;
+        if (from > lastTaken && static_cast<size_t>(from) < _lastRuns.size()) {
+            const LastRun& last = _lastRuns[from];
+            const bool same = last.print == run.print && last.box.left == run.box.left && last.box.top == run.box.top &&
+                              last.box.right == run.box.right && last.box.bottom == run.box.bottom;
+            if (same) {
+                lastTaken = from;
+                _lastTaken[from] = 1;
+                continue;
             }
+        }
+        if (_cellsOfRun[index]) Mark(*_cellsOfRun[index]);
+    }
+    for (size_t index = 0; index < _lastRuns.size(); ++index) {
+        if (_lastTaken[index] != 0) continue;
+        if (const std::optional<CellRange> cells = CellsOf(_lastRuns[index].box)) Mark(*cells);
+    }
+}
+
+void Damage::Mark(const CellRange& cells) {
+    for (int row = cells.top; row <= cells.bottom; ++row) {
+        const size_t offset = static_cast<size_t>(row) * _grid.x;
+        std::fill(_marked.begin() + static_cast<std::ptrdiff_t>(offset + cells.left),
+                  _marked.begin() + static_cast<std::ptrdiff_t>(offset + cells.right + 1), 1);
+        Columns& marked = _markedInRow[row];
+        marked = {std::min(marked.first, cells.left), std::max(marked.end, cells.right + 1)};
+    }
+}
+
+void Damage::MarkAll() {
+    std::ranges::fill(_marked, 1);
+    std::ranges::fill(_markedInRow, Columns{0, _grid.x});
+}
+
+/// Prints the marked cells again, and notes those whose print changed.
+void Damage::Print(std::span<const DrawList::Run> runs) {
+    for (int row = 0; row < _grid.y; ++row) {
+        const size_t offset = static_cast<size_t>(row) * _grid.x;
+        const Columns marked = _markedInRow[row];
+        for (int column = marked.first; column < marked.end; ++column) _fresh[offset + column] = 0;
+    }
+    for (size_t index = 0; index < runs.size(); ++index) {
+        const std::optional<CellRange>& cells = _cellsOfRun[index];
+        if (!cells) continue;
+        const std::uint64_t print = runs[index].print;
+        for (int row = cells->top; row <= cells->bottom; ++row) {
+            std::uint64_t* inRow = &_fresh[static_cast<size_t>(row) * _grid.x];
+            const Columns marked = _markedInRow[row];
+            const int end = std::min(cells->right + 1, marked.end);
+            for (int column = std::max(cells->left, marked.first); column < end; ++column) {
+                inRow[column] = Add(inRow[column], print);
+            }
+        }
+    }
+    std::ranges::fill(_changed, 0);
+    for (int row = 0; row < _grid.y; ++row) {
+        const size_t offset = static_cast<size_t>(row) * _grid.x;
+        const Columns marked = _markedInRow[row];
+        for (size_t cell = offset + marked.first; cell < offset + marked.end; ++cell) {
+            if (_marked[cell] == 0) continue;
+            _changed[cell] = _fresh[cell] != _cells[cell] ? 1 : 0;
+            _cells[cell] = _fresh[cell];
         }
     }
 }
@@ -87,9 +168,9 @@ void Damage::FindRegions() {
     for (int row = 0; row < _grid.y; ++row) {
         const size_t offset = static_cast<size_t>(row) * _grid.x;
         for (int column = 0; column < _grid.x; ++column) {
-            if (_cells[offset + column] == _lastCells[offset + column]) continue;
+            if (_changed[offset + column] == 0) continue;
             const int first = column;
-            while (column + 1 < _grid.x && _cells[offset + column + 1] != _lastCells[offset + column + 1]) ++column;
+            while (column + 1 < _grid.x && _changed[offset + column + 1] != 0) ++column;
             const int end = column + 1;
 
             const auto left = static_cast<float>(first * CellSize);
@@ -120,14 +201,13 @@ void Damage::FindRegions() {
     _everything = area >= WholeShare * static_cast<float>(_windowSize.x) * static_cast<float>(_windowSize.y);
 }
 
-void Damage::FindReach(const DrawList& list) {
-    const std::span<const DrawList::Run> runs = list.Runs();
+void Damage::FindReach(std::span<const DrawList::Run> runs) {
     _firstReached.clear();
     _reached.clear();
     _lastReachedBy.assign(_regions.size(), std::numeric_limits<std::uint32_t>::max());
     for (std::uint32_t index = 0; index < runs.size(); ++index) {
         _firstReached.push_back(static_cast<std::uint32_t>(_reached.size()));
-        const std::optional<CellRange> cells = CellsOf(runs[index].box);
+        const std::optional<CellRange>& cells = _cellsOfRun[index];
         if (!cells) continue;
         for (int row = cells->top; row <= cells->bottom; ++row) {
             const std::uint16_t* inRow = &_regionOfCell[static_cast<size_t>(row) * _grid.x];

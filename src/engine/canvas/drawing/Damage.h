@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -13,6 +14,11 @@ namespace Engine {
 /// Where a picture differs from the one before. A grid over the window keeps, for each cell, a print of the runs that
 /// reach into it, in their order; a cell whose print changed is drawn again. That holds for any change a list can
 /// show: a shape that moves, fades or goes, a texture that is updated, a new order.
+///
+/// Only cells that a changed run reaches are printed again. A run that was taken again from the last list, with the
+/// same box and print, in the same order as the others taken, is not a change; any other run of the list is, and so
+/// is a run of the last list that was not taken again. A cell that no change reaches has the same runs in the same
+/// order, and so the same print.
 class Damage {
 public:
     /// In window pixels.
@@ -39,22 +45,43 @@ private:
         int left, top, right, bottom;  ///< Inclusive.
     };
 
+    /// Of the last list, as its runs were.
+    struct LastRun {
+        DrawList::Box box;
+        std::uint64_t print;
+    };
+    /// The columns of a row from its first marked cell to its last.
+    struct Columns {
+        int first, end;
+    };
+
     std::optional<CellRange> CellsOf(const DrawList::Box& box) const;
-    void Print(const DrawList& list);
+    void FindCells(std::span<const DrawList::Run> runs);
+    void MarkChanges(std::span<const DrawList::Run> runs);
+    void Mark(const CellRange& cells);
+    void MarkAll();
+    void Print(std::span<const DrawList::Run> runs);
     void FindRegions();
-    void FindReach(const DrawList& list);
+    void FindReach(std::span<const DrawList::Run> runs);
 
     glm::ivec2 _grid{};
     glm::ivec2 _windowSize{};
     bool _known = false;
     bool _everything = false;
+    /// For each cell, the print of the last picture's runs in it.
     std::vector<std::uint64_t> _cells;
-    std::vector<std::uint64_t> _lastCells;
+    /// For each cell: whether it is printed again, and whether its print changed.
+    std::vector<std::uint8_t> _marked;
+    std::vector<std::uint8_t> _changed;
+    std::vector<std::uint64_t> _fresh;
+    /// For each row, the columns of the cells printed again.
+    std::vector<Columns> _markedInRow;
+    /// For each run of the list, the cells it reaches; none when it lies outside the window.
+    std::vector<std::optional<CellRange>> _cellsOfRun;
+    std::vector<LastRun> _lastRuns;
+    std::vector<std::uint8_t> _lastTaken;
     /// For each cell, the region that it belongs to, or NoRegion.
     std::vector<std::uint16_t> _regionOfCell;
-    struct Columns {
-        int first, end;
-    };
     /// For each row, the columns from its first changed cell to its last.
     std::vector<Columns> _changedInRow;
     std::vector<DrawList::Box> _regions;

@@ -110,8 +110,10 @@ void DrawList::StartRun() {
 
 void DrawList::AddRuns(const DrawList& other, size_t first, size_t count) {
     EndRun();
-    for (const Run& kept : std::span(other._runs).subspan(first, count)) {
+    for (size_t index = first; index < first + count; ++index) {
+        const Run& kept = other._runs[index];
         Run run = kept;
+        run.takenFrom = static_cast<int>(index);
         run.firstVertex = _vertices.size();
         run.firstIndex = _indices.size();
         _vertices.insert(_vertices.end(), other._vertices.begin() + static_cast<std::ptrdiff_t>(kept.firstVertex),

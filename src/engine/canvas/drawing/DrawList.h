@@ -44,6 +44,8 @@ public:
         std::uint64_t print = 0;
         int previous = NoRun;  ///< In its batch, as is the next.
         int next = NoRun;
+        /// When it was taken again from another list: its index there.
+        int takenFrom = NoRun;
     };
 
     DrawList();
