@@ -147,6 +147,7 @@ Object& Object::Instantiate(const Object& source, Keeping keeping) {
 Component& Object::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
+    if (CanvasElement* element = added.AsCanvasElement()) _canvasElements.push_back(element);
     if (_inWorld) {
         added.Create();
         added.Sync();
@@ -214,6 +215,7 @@ void Object::DestroyNow() {
 void Object::DestroyComponentNow(Component& component) {
     component.Retire();
     component.End();
+    if (CanvasElement* element = component.AsCanvasElement()) std::erase(_canvasElements, element);
     Take(_components, component).reset();
 }
 

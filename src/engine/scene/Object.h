@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace Engine {
 
+class CanvasElement;
 class Component;
 
 /// What an object keeps when it moves to another parent.
@@ -70,6 +72,8 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
     Component& AddComponent(std::unique_ptr<Component> component);
+    /// Those of its components that take part in drawing, in their order: a walk of the canvas touches no other.
+    std::span<CanvasElement* const> CanvasElements() const { return _canvasElements; }
 
     template <class T>
     T& AddComponent() {
@@ -157,6 +161,7 @@ private:
     RectTransform _transform{*this};
     Object* _parent = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<CanvasElement*> _canvasElements;
     std::vector<std::unique_ptr<Object>> _children;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

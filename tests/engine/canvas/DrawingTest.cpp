@@ -1,5 +1,6 @@
 #include <random>
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/drawing/DrawList.h"
@@ -120,6 +121,20 @@ TEST_F(Drawing, ColourTintAndGroupsMultiply) {
     EXPECT_THAT(QuadColors(), ElementsAre(Rgba{51, 0, 102, 102}));
     Step(60);
     EXPECT_THAT(QuadColors(), ElementsAre(Rgba{0, 0, 102, 102}));
+}
+
+TEST_F(Drawing, AComponentAddedOrRemovedLaterDrawsOrStops) {
+    Show(R"(<Object name="Outer"><CanvasGroup alpha="0.8"/>
+              <Object name="Inner" size="9"><Image color="#FF00FF"/><CanvasGroup alpha="0.5"/></Object></Object>)");
+    At("Outer").GetComponent<CanvasGroup>()->DestroyComponent();
+    Step();
+    EXPECT_THAT(QuadColors(), ElementsAre(Rgba{128, 0, 128, 128}));
+
+    At("Outer/Inner").AddComponent<Image>().SetColor({0, 1, 0, 1});
+    EXPECT_THAT(QuadColors(), ElementsAre(Rgba{128, 0, 128, 128}, Rgba{0, 128, 0, 128}));
+    At("Outer/Inner").GetComponent<Image>()->DestroyComponent();
+    Step();
+    EXPECT_THAT(QuadColors(), ElementsAre(Rgba{0, 128, 0, 128}));
 }
 
 TEST_F(Drawing, ClippingCutsThePictureAndDoesNotSqueezeIt) {

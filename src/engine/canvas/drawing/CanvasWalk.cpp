@@ -38,14 +38,12 @@ void CanvasWalk::Visit(const Object& object, const CanvasState& outer) {
     state.toWindow = outer.toWindow * transform.LocalToParentIn(outer.rect);
     if (!state.toWindow.IsInvertible()) return;
 
-    for (const auto& component : object.Components()) {
-        if (const CanvasElement* element = component->AsCanvasElement()) element->Affect(state);
-    }
+    const std::span<CanvasElement* const> elements = object.CanvasElements();
+    for (const CanvasElement* element : elements) element->Affect(state);
     if (!state.shown || (_goal == Goal::Visible ? state.alpha <= 0 : !state.takesPointer)) return;
 
-    for (const auto& component : object.Components()) {
-        CanvasElement* element = component->AsCanvasElement();
-        Graphic* graphic = element ? element->AsGraphic() : nullptr;
+    for (CanvasElement* element : elements) {
+        Graphic* graphic = element->AsGraphic();
         if (graphic && graphic->Enabled()) Consider(*graphic, state);
     }
     for (const auto& child : object.Children()) {
