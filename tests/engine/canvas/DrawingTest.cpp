@@ -3,9 +3,12 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
+#include "engine/canvas/Reach.h"
 #include "engine/canvas/drawing/DrawList.h"
+#include "engine/canvas/input/EventSystem.h"
 #include "engine/canvas/sprites/AtlasPages.h"
 #include "engine/canvas/sprites/SpriteIndex.h"
+#include "engine/particles/ParticleSystem.h"
 #include "platform/PendingWork.h"
 #include "support/engine/CanvasTest.h"
 
@@ -109,6 +112,35 @@ TEST_F(Drawing, WhatCannotBeSeenIsNotDrawnAndKnowsIt) {
     Draw();
     Step();
     EXPECT_FALSE(The<Image>("Shown").WasDrawn());
+}
+
+// A row that promises where all below it lies is skipped, by drawing and by the pointer, only while that misses the
+// stage, masks or none: here its spark, which lies above it, reaches onto the stage from below, and its particles,
+// which have no extent, would otherwise always be drawn. Where it comes back, it is drawn in that frame.
+TEST_F(Drawing, AnObjectIsSkippedOnlyWhileAllThatItPromisesLiesOffTheStage) {
+    Show(R"(<Object name="Row" size="100"><Reach margin="0 100 0 0"/>
+              <Object name="Spark" size="20" position="0 130"><HitArea/></Object>
+              <Object name="Particles"><ParticleSystem sprites="Common/fx-dot"/></Object></Object>)");
+    const float stageBottom = -Screen::Size().y / 2;
+    const struct {
+        float rowTopBelowTheStage;
+        bool promised;
+        bool drawn;
+    } cases[] = {{80, true, true}, {110, true, false}, {110, false, true}, {70, true, true}};
+    for (const auto& [below, promised, drawn] : cases) {
+        At("Row").Transform().SetLocalPosition({0, stageBottom - below - 50});
+        The<Reach>("Row").SetEnabled(promised);
+        for (int frame = 0; frame < 2; ++frame) {
+            Step();
+            Draw();
+        }
+        EXPECT_EQ(The<ParticleSystem>("Row/Particles").WasDrawn(), drawn) << below << (promised ? " promised" : "");
+        // The spark's top edge lies 90 above the row's.
+        const Vec2 justOnStage{0, stageBottom + 2};
+        EXPECT_EQ(!EventSystem::Instance().RaycastAll(justOnStage / Screen::DesignPixelsPerUnit).empty(),
+                  below < 90 - 2)
+            << below;
+    }
 }
 
 TEST_F(Drawing, ColourTintAndGroupsMultiply) {

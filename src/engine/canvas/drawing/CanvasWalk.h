@@ -18,7 +18,8 @@ struct PlacedGraphic {
     Vec2 Center() const;
 };
 
-/// Finds the world's graphics that are on screen, from back to front. It keeps its memory from walk to walk.
+/// Finds the world's graphics that are on screen, from back to front, and skips what a `Reach` puts off the stage. It
+/// keeps its memory from walk to walk.
 class CanvasWalk {
 public:
     CanvasWalk();
