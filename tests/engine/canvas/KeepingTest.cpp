@@ -103,5 +103,27 @@ TEST_F(Keeping, WhatAGraphicTakesFromTheLastPictureIsWhatItWouldDrawAfresh) {
     after("the window narrows", [&] { renderer.Resize({900, 1920}); });
 }
 
+// A kept graphic's shapes lie in its own store, to which the last list refers: one that goes, or that is hidden or
+// disabled for a picture and comes back, must leave the pictures as they would be drawn afresh.
+TEST_F(Keeping, AGraphicThatGoesOrMissesAPictureLeavesTheOthersAsTheyWouldBeDrawnAfresh) {
+    Show(R"(
+        <Object name="Green" size="200 100" position="-200 0"><Image sprite="Common/button-green"/></Object>
+        <Object name="Blue" size="200 100" position="200 0"><Image sprite="Common/button-blue"/></Object>
+        <Object name="Label" size="400 100" position="0 300"><Text text="Kept"/></Object>)");
+    const auto after = [&](const char* what, size_t kept, const std::function<void()>& change) {
+        change();
+        Step();
+        EXPECT_EQ(ExpectKeptAsFresh(what), kept) << "after " << what;
+    };
+    after("the first picture", 3, [] {});
+    after("one is hidden", 2, [&] { At("Green").SetActive(false); });
+    after("it is shown again", 3, [&] { At("Green").SetActive(true); });
+    after("another is disabled", 2, [&] { The<Image>("Blue").SetEnabled(false); });
+    after("it is enabled again", 3, [&] { The<Image>("Blue").SetEnabled(true); });
+    after("the label changes", 3, [&] { The<Text>("Label").SetText("Drawn afresh"); });
+    after("one goes", 2, [&] { At("Green").Destroy(); });
+    after("another goes", 1, [&] { At("Label").Destroy(); });
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <random>
 
 #include "engine/canvas/drawing/Damage.h"
@@ -28,6 +29,8 @@ struct Shape {
     /// Where its run lies in the last list, when it was drawn.
     int lastRun = DrawList::NoRun;
     bool changed = true;
+    /// Its own, as a graphic's, so that the run can be taken again; it stays in place when shapes swap.
+    std::unique_ptr<ShapeStore> store = std::make_unique<ShapeStore>();
 };
 
 void Add(DrawList& list, const Shape& shape, const Platform::Texture* texture) {
@@ -137,8 +140,7 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
     const auto someShape = [&]() -> Shape& { return shapes[1 + any(shapes.size() - 1)]; };
 
     Repainter repainter;
-    DrawList list;
-    DrawList last;
+    std::array<DrawList, 2> lists;
     int partFrames = 0;
     // The window is read back to see whether it keeps its picture only after two seconds of frames.
     constexpr int Frames = 200;
@@ -167,7 +169,8 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
                 texture->Update({0, 0, 2, 2}, texels.data(), 2 * sizeof(Rgba));
         }
 
-        std::swap(list, last);
+        DrawList& list = lists.at(frame % 2);
+        const DrawList& last = lists.at((frame + 1) % 2);
         list.Clear();
         int run = 0;
         for (Shape& shape : shapes) {
@@ -178,7 +181,9 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
             if (GetParam().takesRunsAgain && !shape.changed && shape.lastRun != DrawList::NoRun) {
                 list.AddRuns(last, shape.lastRun, 1);
             } else {
+                list.StoreIn(shape.store.get());
                 Add(list, shape, texture.get());
+                list.StoreIn(nullptr);
             }
             shape.lastRun = run++;
             shape.changed = false;

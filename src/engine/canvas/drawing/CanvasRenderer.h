@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/canvas/drawing/CanvasWalk.h"
@@ -26,9 +27,10 @@ public:
 
 private:
     CanvasWalk _walk;
-    DrawList _list;
-    /// The last picture's, from which graphics may take their shapes again.
-    DrawList _lastList;
+    /// This picture's and the last's, from which graphics may take their shapes again; they change places with each
+    /// picture. The runs of a graphic that asked to keep its shapes lie in the graphic's store, the others in the
+    /// list's own.
+    std::array<DrawList, 2> _lists;
     std::uint64_t _picture = 0;
     std::optional<Check> _check;
     Repainter _repainter;

@@ -52,18 +52,29 @@ bool DrawList::Box::Overlaps(const Box& other) const {
 }
 
 DrawList::DrawList() {
-    _vertices.reserve(4 * ExpectedQuads);
-    _indices.reserve(6 * ExpectedQuads);
+    _ownStore.vertices.reserve(4 * ExpectedQuads);
+    _ownStore.indices.reserve(6 * ExpectedQuads);
     _runs.reserve(ExpectedRuns);
     _batches.reserve(ExpectedBatches);
 }
 
 void DrawList::Clear() {
-    _vertices.clear();
-    _indices.clear();
+    _ownStore.vertices.clear();
+    _ownStore.indices.clear();
+    _store = &_ownStore;
     _runs.clear();
     _batches.clear();
     _run = {};
+}
+
+void DrawList::StoreIn(ShapeStore* store) {
+    EndRun();
+    _store = store != nullptr ? store : &_ownStore;
+    if (store != nullptr) {
+        store->vertices.clear();
+        store->indices.clear();
+    }
+    StartRun();
 }
 
 void DrawList::Add(const Platform::Texture* texture, Platform::Blend blend, std::span<const Platform::Vertex> corners) {
@@ -73,15 +84,17 @@ void DrawList::Add(const Platform::Texture* texture, Platform::Blend blend, std:
         _run.blend = blend;
     }
     _run.rectangles = _run.rectangles && IsRectangle(corners);
-    const int first = static_cast<int>(_vertices.size() - _run.firstVertex);
+    std::vector<Platform::Vertex>& vertices = _store->vertices;
+    std::vector<int>& indices = _store->indices;
+    const int first = static_cast<int>(vertices.size() - _run.firstVertex);
     const int count = static_cast<int>(corners.size());
     for (int corner = 2; corner < count; ++corner) {
-        _indices.push_back(first);
-        _indices.push_back(first + corner - 1);
-        _indices.push_back(first + corner);
+        indices.push_back(first);
+        indices.push_back(first + corner - 1);
+        indices.push_back(first + corner);
     }
     for (const Platform::Vertex& corner : corners) {
-        _vertices.push_back(corner);
+        vertices.push_back(corner);
         _run.box.Grow({corner.position.x, corner.position.y, corner.position.x, corner.position.y});
     }
     // The corners of each shape tell how the run's vertices make triangles.
@@ -90,11 +103,13 @@ void DrawList::Add(const Platform::Texture* texture, Platform::Blend blend, std:
 }
 
 void DrawList::EndRun() {
-    if (_vertices.size() != _run.firstVertex) {
-        _run.endVertex = _vertices.size();
-        _run.endIndex = _indices.size();
-        const std::span<const Platform::Vertex> corners(_vertices.data() + _run.firstVertex,
-                                                        _vertices.data() + _run.endVertex);
+    const std::vector<Platform::Vertex>& vertices = _store->vertices;
+    if (vertices.size() != _run.firstVertex) {
+        _run.endVertex = vertices.size();
+        _run.endIndex = _store->indices.size();
+        _run.store = _store;
+        const std::span<const Platform::Vertex> corners(vertices.data() + _run.firstVertex,
+                                                        vertices.data() + _run.endVertex);
         _run.shapes = FoldPrint(MixPrint(_run.shapes), std::as_bytes(corners));
         _run.print = PrintOf(_run);
         Place(_run);
@@ -104,24 +119,23 @@ void DrawList::EndRun() {
 
 /// At the end of the list, with the texture and the blend of the last.
 void DrawList::StartRun() {
-    _run = {
-        .firstVertex = _vertices.size(), .firstIndex = _indices.size(), .texture = _run.texture, .blend = _run.blend};
+    _run = {.store = _store,
+            .firstVertex = _store->vertices.size(),
+            .firstIndex = _store->indices.size(),
+            .texture = _run.texture,
+            .blend = _run.blend};
+}
+
+bool DrawList::LieIn(const DrawList& other, size_t first, size_t count, const ShapeStore& store) {
+    return std::ranges::all_of(std::span(other._runs).subspan(first, count),
+                               [&](const Run& run) { return run.store == &store; });
 }
 
 void DrawList::AddRuns(const DrawList& other, size_t first, size_t count) {
     EndRun();
     for (size_t index = first; index < first + count; ++index) {
-        const Run& kept = other._runs[index];
-        Run run = kept;
+        Run run = other._runs[index];
         run.takenFrom = static_cast<int>(index);
-        run.firstVertex = _vertices.size();
-        run.firstIndex = _indices.size();
-        _vertices.insert(_vertices.end(), other._vertices.begin() + static_cast<std::ptrdiff_t>(kept.firstVertex),
-                         other._vertices.begin() + static_cast<std::ptrdiff_t>(kept.endVertex));
-        _indices.insert(_indices.end(), other._indices.begin() + static_cast<std::ptrdiff_t>(kept.firstIndex),
-                        other._indices.begin() + static_cast<std::ptrdiff_t>(kept.endIndex));
-        run.endVertex = _vertices.size();
-        run.endIndex = _indices.size();
         run.print = PrintOf(run);
         Place(run);
     }
@@ -265,19 +279,20 @@ bool Holds(const DrawList::Box& outer, const DrawList::Box& inner) {
 
 void DrawList::AddClipped(const Run& run, const Box& region, Calls& calls) const {
     if (!run.box.Overlaps(region)) return;
+    const std::vector<Platform::Vertex>& vertices = run.store->vertices;
+    const std::vector<int>& indices = run.store->indices;
     if (Holds(region, run.box)) {
         const int base = static_cast<int>(calls.vertices.size());
-        calls.vertices.insert(calls.vertices.end(), _vertices.data() + run.firstVertex,
-                              _vertices.data() + run.endVertex);
-        for (size_t i = run.firstIndex; i < run.endIndex; ++i) calls.indices.push_back(base + _indices[i]);
+        calls.vertices.insert(calls.vertices.end(), vertices.data() + run.firstVertex, vertices.data() + run.endVertex);
+        for (size_t i = run.firstIndex; i < run.endIndex; ++i) calls.indices.push_back(base + indices[i]);
         return;
     }
     if (run.rectangles) return AddClippedRectangles(run, region, calls);
-    const Platform::Vertex* corners = _vertices.data() + run.firstVertex;
+    const Platform::Vertex* corners = vertices.data() + run.firstVertex;
     for (size_t i = run.firstIndex; i + 3 <= run.endIndex; i += 3) {
-        const Platform::Vertex& a = corners[_indices[i]];
-        const Platform::Vertex& b = corners[_indices[i + 1]];
-        const Platform::Vertex& c = corners[_indices[i + 2]];
+        const Platform::Vertex& a = corners[indices[i]];
+        const Platform::Vertex& b = corners[indices[i + 1]];
+        const Platform::Vertex& c = corners[indices[i + 2]];
         const Box box{
             std::min({a.position.x, b.position.x, c.position.x}), std::min({a.position.y, b.position.y, c.position.y}),
             std::max({a.position.x, b.position.x, c.position.x}), std::max({a.position.y, b.position.y, c.position.y})};
@@ -301,9 +316,10 @@ void DrawList::AddClipped(const Run& run, const Box& region, Calls& calls) const
 }
 
 void DrawList::AddClippedRectangles(const Run& run, const Box& region, Calls& calls) const {
+    const std::vector<Platform::Vertex>& vertices = run.store->vertices;
     for (size_t first = run.firstVertex; first + 4 <= run.endVertex; first += 4) {
-        const Platform::Vertex& a = _vertices[first];
-        const Platform::Vertex& c = _vertices[first + 2];
+        const Platform::Vertex& a = vertices[first];
+        const Platform::Vertex& c = vertices[first + 2];
         const auto [left, right] = std::minmax(a.position.x, c.position.x);
         const auto [top, bottom] = std::minmax(a.position.y, c.position.y);
         const float clippedLeft = std::max(left, region.left);
@@ -315,8 +331,8 @@ void DrawList::AddClippedRectangles(const Run& run, const Box& region, Calls& ca
         const int base = static_cast<int>(calls.vertices.size());
         calls.indices.insert(calls.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         if (clippedLeft == left && clippedRight == right && clippedTop == top && clippedBottom == bottom) {
-            calls.vertices.insert(calls.vertices.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(first),
-                                  _vertices.begin() + static_cast<std::ptrdiff_t>(first + 4));
+            calls.vertices.insert(calls.vertices.end(), vertices.begin() + static_cast<std::ptrdiff_t>(first),
+                                  vertices.begin() + static_cast<std::ptrdiff_t>(first + 4));
             continue;
         }
         // Each coordinate keeps its side, so that a mirrored quad stays mirrored.

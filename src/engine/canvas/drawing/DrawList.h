@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/canvas/drawing/ShapeStore.h"
 #include "engine/core/Geometry.h"
 #include "platform/display/Renderer.h"
 
@@ -11,6 +12,10 @@ namespace Engine {
 
 /// The shapes of one picture, in window pixels, gathered into as few draw calls as their order allows: a shape may be
 /// drawn ahead of earlier ones that it does not overlap. It keeps its memory from picture to picture.
+///
+/// The list owns its runs; their vertices and indices lie in the stores that it was given, which must live until the
+/// list has been submitted. After that the runs are read only for what they hold themselves, unless their store is
+/// known to be alive and unchanged: so a graphic may go, or draw afresh into its store, once its picture is drawn.
 class DrawList {
 public:
     struct Box {
@@ -25,8 +30,9 @@ public:
     /// Room for a busy screen, so that a burst of effects does not make the lists grow.
     static constexpr size_t ExpectedQuads = 4096;
 
-    /// A stretch of `_vertices` and of `_indices`; the indices count from its first vertex.
+    /// A stretch of the vertices and of the indices of a store; the indices count from its first vertex.
     struct Run {
+        const ShapeStore* store = nullptr;
         size_t firstVertex = 0;
         size_t endVertex = 0;
         size_t firstIndex = 0;
@@ -49,14 +55,22 @@ public:
     };
 
     DrawList();
+    /// Its runs refer to its own store.
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
 
     void Clear();
 
+    /// Ends the run, and puts the shapes that follow in `store`, emptied first; null puts them in the list's own.
+    void StoreIn(ShapeStore* store);
     /// Adds a convex polygon. Those of one texture and blend form a run, which is placed as a whole.
     void Add(const Platform::Texture* texture, Platform::Blend blend, std::span<const Platform::Vertex> corners);
     /// Ends the run. Shorter runs batch better, longer ones are cheaper to place.
     void EndRun();
-    /// Adds runs of another list again, as they were, with the present content of their textures.
+    /// Whether those runs of another list all lie in `store`.
+    static bool LieIn(const DrawList& other, size_t first, size_t count, const ShapeStore& store);
+    /// Adds runs of another list again, as they were, with the present content of their textures. They are not
+    /// copied: their store must be alive and unchanged since.
     void AddRuns(const DrawList& other, size_t first, size_t count);
     /// Whether those runs draw the same shapes with the same textures as those of the other list.
     bool SameRuns(size_t first, size_t count, const DrawList& other, size_t otherFirst, size_t otherCount) const;
@@ -99,8 +113,8 @@ private:
     void AddClipped(const Run& run, const Box& region, Calls& calls) const;
     void AddClippedRectangles(const Run& run, const Box& region, Calls& calls) const;
 
-    std::vector<Platform::Vertex> _vertices;
-    std::vector<int> _indices;
+    ShapeStore _ownStore;
+    ShapeStore* _store = &_ownStore;
     std::vector<Run> _runs;
     std::vector<Batch> _batches;
 

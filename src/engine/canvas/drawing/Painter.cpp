@@ -120,11 +120,17 @@ bool Painter::KeepsLast(DrawKey& key) {
     _key = key.Print();
 
     const KeptShapes& kept = _last.kept;
-    if (_last.list == nullptr || kept.picture == 0 || kept.picture != _last.number || kept.key != *_key) return false;
-    _matchedLast = true;
-    if (_last.checking) return false;
-    _list.AddRuns(*_last.list, kept.firstRun, kept.runs);
-    return true;
+    // Only runs in the graphic's own store are taken again. They are still as they were: a store is written only when
+    // its graphic draws afresh.
+    _matchedLast = _last.list != nullptr && _last.store != nullptr && kept.picture != 0 &&
+                   kept.picture == _last.number && kept.key == *_key &&
+                   DrawList::LieIn(*_last.list, kept.firstRun, kept.runs, *_last.store);
+    if (_matchedLast && !_last.checking) {
+        _list.AddRuns(*_last.list, kept.firstRun, kept.runs);
+        return true;
+    }
+    if (_last.store != nullptr) _list.StoreIn(_last.store);
+    return false;
 }
 
 void Painter::AddQuad(const TextureRegion& region, const Rect& rect, const Color& color) {

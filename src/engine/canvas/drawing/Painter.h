@@ -12,12 +12,16 @@
 namespace Engine {
 
 class DrawList;
+struct ShapeStore;
 
 /// What a graphic drew in the last picture.
 struct LastPicture {
     const DrawList* list = nullptr;
     std::uint64_t number = 0;
     KeptShapes kept;
+    /// The graphic's: where its last shapes lie, and where those that it draws afresh go. Without one, they go in the
+    /// list's own store, and are never taken again.
+    ShapeStore* store = nullptr;
     /// Draws afresh what would be kept, so that the two can be compared.
     bool checking = false;
 };
@@ -45,7 +49,7 @@ public:
     /// Whether the graphic drew the same shapes in the last picture, for an equal `key` and all that the painter
     /// applies, which it adds to the key: then they are drawn again, and it draws nothing more. The key must hold all
     /// else that its shapes depend on: a graphic that moves or plays by itself does not ask. At most once, before it
-    /// draws anything.
+    /// draws anything. When it asks, what it draws goes in its store.
     bool KeepsLast(DrawKey& key);
     /// The whole key, once `KeepsLast` has been asked.
     std::optional<std::uint64_t> Key() const { return _key; }
