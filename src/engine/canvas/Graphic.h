@@ -66,12 +66,13 @@ private:
     Material _material;
     std::optional<std::int64_t> _drawnInFrame;
     KeptShapes _kept;
-    /// The vertices of the shapes that it drew afresh when it last asked to keep them. The renderer's lists refer to
-    /// them, the last list until the graphic draws afresh or goes: the renderer reads them only while the graphic is
-    /// alive and has not drawn again since (see `DrawList`).
-    ShapeStore _shapes;
     bool _raycastTarget = false;
     bool _maskable = true;
+    /// The vertices of the shapes that it drew afresh when it last asked to keep them. The renderer's lists refer to
+    /// them, the last list until the graphic draws afresh or goes: the renderer reads them only while the graphic is
+    /// alive and has not drawn again since (see `DrawList`). Last, so that what the walk and the renderer read of the
+    /// graphic each frame stays together.
+    ShapeStore _shapes;
 };
 
 }  // namespace Engine
