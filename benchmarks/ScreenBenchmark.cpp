@@ -22,6 +22,7 @@ void KeptScreenFrame(benchmark::State& state) {
     App::Application& game = driver.GetApplication();
     constexpr size_t MoreThanTheCaches = 64 << 20;
     std::vector<std::uint8_t> other(state.range(0) == 1 ? MoreThanTheCaches : 0);
+    driver.TakeStats();
     for ([[maybe_unused]] auto iteration : state) {
         driver.Step();
         game.Draw();
@@ -31,6 +32,9 @@ void KeptScreenFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(other.data());
         state.ResumeTiming();
     }
+    // The update of the scene alone, by the clock: the hooks, routines, tweens and layout.
+    const Playtest::Stats stats = driver.TakeStats();
+    state.counters["update_us"] = 1000 * stats.totalMilliseconds / static_cast<double>(stats.frames);
 }
 BENCHMARK(KeptScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
