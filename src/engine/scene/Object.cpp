@@ -49,6 +49,7 @@ std::string Object::Path() const {
 void Object::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    if (_parent) _parent->NoteChildrenChanged();
     MarkHierarchy();
     SyncComponents();
 }
@@ -68,6 +69,7 @@ void Object::SetParent(Object& parent, Keeping keeping) {
     }
     if (keeping == Keeping::WorldPlacement) TakeWorldPlacementOf(_transform, parent);
     parent._children.push_back(Detach());
+    parent.NoteChildrenChanged();
     _parent = &parent;
     MarkHierarchy();
     SyncComponents();
@@ -104,6 +106,7 @@ void Object::SetSiblingIndex(size_t index) {
     auto& siblings = _parent->_children;
     std::unique_ptr<Object> self = Take(siblings, *this);
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
+    _parent->NoteChildrenChanged();
 }
 
 Object* Object::Find(std::string_view path) const {
@@ -129,6 +132,7 @@ Object& Object::CreateChild(std::string name) {
 Object& Object::Adopt(std::unique_ptr<Object> child) {
     Object& adopted = *_children.emplace_back(std::move(child));
     adopted._parent = this;
+    NoteChildrenChanged();
     if (_inWorld) {
         adopted.MarkHierarchy();
         adopted.CreateComponents();
@@ -166,7 +170,13 @@ void Object::ThrowMissingComponent(const std::type_info& type) const {
 }
 
 std::unique_ptr<Object> Object::Detach() {
-    return Take(std::exchange(_parent, nullptr)->_children, *this);
+    Object& parent = *std::exchange(_parent, nullptr);
+    parent.NoteChildrenChanged();
+    return Take(parent._children, *this);
+}
+
+void Object::NoteResized() const {
+    if (_activeSelf && _parent) ++_parent->_childrenVersion;
 }
 
 // The flags of a whole tree are settled before any component hears of the change. The walks that call components go by

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -55,6 +56,9 @@ public:
     const std::vector<std::unique_ptr<Object>>& Children() const { return _children; }
     size_t ChildCount() const { return _children.size(); }
     Object& Child(size_t index) const { return *_children.at(index); }
+    /// Changes whenever a child comes, goes or moves among its siblings, is shown or hidden, or changes its
+    /// `SizeDelta` while it is active. Layout arranges again only then, or when the object's own size changes.
+    std::uint32_t ChildrenVersion() const { return _childrenVersion; }
     size_t SiblingIndex() const;
     /// An index past the end means last.
     void SetSiblingIndex(size_t index);
@@ -144,6 +148,7 @@ public:
 
 private:
     friend class World;
+    friend class RectTransform;
 
     bool IsFoundBy(Search search) const { return _activeSelf || search == Search::IncludeInactive; }
     [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
@@ -156,6 +161,9 @@ private:
     void EndLives();
     void DestroyNow();
     void DestroyComponentNow(Component& component);
+    /// For its transform, which holds it as const.
+    void NoteResized() const;
+    void NoteChildrenChanged() { ++_childrenVersion; }
 
     std::string _name;
     RectTransform _transform{*this};
@@ -167,6 +175,10 @@ private:
     bool _activeInHierarchy = false;
     bool _inWorld = false;
     bool _destroyRequested = false;
+    /// Last, where it fills the flags' padding: a larger object spreads the walk of the canvas over more memory. Layout
+    /// only asks whether it changed, which a wrap to the same value between two frames could hide only after 2^32
+    /// changes.
+    mutable std::uint32_t _childrenVersion = 0;
 };
 
 }  // namespace Engine

@@ -45,7 +45,20 @@ void RectTransform::SetSize(Vec2 size) {
 
 void RectTransform::SetSize(Axis axis, float size) {
     const int index = axis == Axis::Horizontal ? 0 : 1;
-    _placement.sizeDelta[index] = size - ParentRect().size[index] * (AnchorMax() - AnchorMin())[index];
+    Vec2 sizeDelta = _placement.sizeDelta;
+    sizeDelta[index] = size - ParentRect().size[index] * (AnchorMax() - AnchorMin())[index];
+    SetSizeDelta(sizeDelta);
+}
+
+void RectTransform::CopyFrom(const RectTransform& other) {
+    _placement = other._placement;
+    _object.NoteResized();
+}
+
+void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
+    if (sizeDelta == _placement.sizeDelta) return;
+    _placement.sizeDelta = sizeDelta;
+    _object.NoteResized();
 }
 
 Rect RectTransform::LocalRect() const {

@@ -21,7 +21,7 @@ public:
     RectTransform(const RectTransform&) = delete;
     RectTransform& operator=(const RectTransform&) = delete;
 
-    void CopyFrom(const RectTransform& other) { _placement = other._placement; }
+    void CopyFrom(const RectTransform& other);
 
     Vec2 AnchorMin() const { return _placement.anchorMin; }
     Vec2 AnchorMax() const { return _placement.anchorMax; }
@@ -31,7 +31,7 @@ public:
     Vec2 AnchoredPosition() const { return _placement.anchoredPosition; }
     void SetAnchoredPosition(Vec2 position) { _placement.anchoredPosition = position; }
     Vec2 SizeDelta() const { return _placement.sizeDelta; }
-    void SetSizeDelta(Vec2 sizeDelta) { _placement.sizeDelta = sizeDelta; }
+    void SetSizeDelta(Vec2 sizeDelta);
     Vec2 LocalScale() const { return _placement.scale; }
     void SetLocalScale(Vec2 scale) { _placement.scale = scale; }
     void SetLocalScale(float scale) { _placement.scale = {scale, scale}; }

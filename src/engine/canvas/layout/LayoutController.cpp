@@ -23,22 +23,12 @@ void LayoutController::OnDisable() {
 }
 
 bool LayoutController::HasChanged() const {
-    size_t count = 0;
-    for (const auto& child : GetObject().Children()) {
-        if (!child->ActiveSelf()) continue;
-        if (count == _children.size()) return true;
-        const Child& known = _children[count++];
-        if (known.object != child.get() || known.sizeDelta != child->Transform().SizeDelta()) return true;
-    }
-    return count != _children.size() || WatchedSize() != _size;
+    return GetObject().ChildrenVersion() != _childrenVersion || WatchedSize() != _size;
 }
 
 void LayoutController::Remember() {
     _size = WatchedSize();
-    _children.clear();
-    for (const auto& child : GetObject().Children()) {
-        if (child->ActiveSelf()) _children.push_back({child.get(), child->Transform().SizeDelta()});
-    }
+    _childrenVersion = GetObject().ChildrenVersion();
 }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <cstdint>
 
 #include "engine/scene/Component.h"
 
@@ -20,17 +20,12 @@ protected:
     virtual Vec2 WatchedSize() const { return Transform().Size(); }
 
 private:
-    struct Child {
-        const Object* object;
-        Vec2 sizeDelta;
-    };
-
     void OnEnable() final;
     void OnDisable() final;
     bool HasChanged() const;
     void Remember();
 
-    std::vector<Child> _children;
+    std::uint32_t _childrenVersion = 0;
     Vec2 _size{0, 0};
     bool _dirty = true;
 };
