@@ -57,7 +57,7 @@ public:
     size_t ChildCount() const { return _children.size(); }
     Object& Child(size_t index) const { return *_children.at(index); }
     /// Changes whenever a child comes, goes or moves among its siblings, is shown or hidden, or changes its
-    /// `SizeDelta` while it is active. Layout arranges again only then, or when the object's own size changes.
+    /// `SizeDelta` or anchors while it is active. Layout watches it in place of comparing the children themselves.
     std::uint32_t ChildrenVersion() const { return _childrenVersion; }
     size_t SiblingIndex() const;
     /// An index past the end means last.

@@ -5,8 +5,10 @@
 namespace Engine {
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == _placement.anchorMin && max == _placement.anchorMax) return;
     _placement.anchorMin = min;
     _placement.anchorMax = max;
+    _object.NoteResized();
 }
 
 Vec2 RectTransform::OffsetMin() const {

@@ -57,6 +57,61 @@ TEST_F(Layouts, AColumnFollowsItsChildren) {
     EXPECT_EQ(SizeOf("Column").y, 60);
 }
 
+/// A group arranges again at the end of the frame of every change that moves its children: after that frame, an
+/// arrangement forced from scratch finds nothing to move.
+TEST_F(Layouts, AColumnArrangesAgainInTheFrameOfEveryChange) {
+    Show(R"(<Object name="Box" size="300 400">
+              <Object name="Column" stretch="0 0 0 0">
+                <VerticalLayoutGroup spacing="5" childAlignment="top"/>
+                <Object name="A" size="100 50"/><Object name="B" size="200 100"/>
+                <Object name="C" size="100 20" active="false"/>
+              </Object>
+              <Object name="Aside" size="50 30"/>
+            </Object>)");
+    auto& column = The<VerticalLayoutGroup>("Box/Column");
+    const auto placements = [&] {
+        std::vector<std::pair<Vec2, Vec2>> all;
+        for (const auto& child : At("Box/Column").Children()) {
+            all.emplace_back(child->Transform().LocalPosition(), child->Transform().Size());
+        }
+        return all;
+    };
+    const auto resized = [&](std::string_view path, float width, float height) {
+        At(path).Transform().SetSizeDelta(Vec2(width, height));
+    };
+    const Vec2 bottomLeft(0, 0);
+    const Vec2 bottomRight(1, 0);
+    const Insets padding{.left = 4, .top = 20, .right = 4};
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a child is shown", [&] { At("Box/Column/C").SetActive(true); }},
+        {"a child is hidden", [&] { At("Box/Column/A").SetActive(false); }},
+        {"a child is resized", [&] { resized("Box/Column/B", 200, 60); }},
+        {"a child is sized on one axis", [&] { At("Box/Column/B").Transform().SetSize(Axis::Vertical, 80); }},
+        {"a child takes another's placement",
+         [&] { At("Box/Column/C").Transform().CopyFrom(At("Box/Aside").Transform()); }},
+        {"a child is anchored anew", [&] { At("Box/Column/C").Transform().SetAnchors(bottomLeft, bottomRight); }},
+        {"a child moves among its siblings", [&] { At("Box/Column/C").SetAsFirstSibling(); }},
+        {"a child comes", [&] { At("Box/Aside").SetParent(At("Box/Column")); }},
+        {"a child is made", [&] { At("Box/Column").CreateChild("D"); }},
+        {"a child leaves", [&] { At("Box/Column/B").SetParent(At("Box")); }},
+        {"a child is destroyed", [&] { At("Box/Column/Aside").Destroy(); }},
+        {"the spacing changes", [&] { column.SetSpacing(12); }},
+        {"the padding changes", [&] { column.SetPadding(padding); }},
+        {"the column's rectangle changes", [&] { resized("Box", 200, 300); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const auto before = placements();
+        change();
+        Step();
+        const auto stepped = placements();
+        column.MarkDirty();
+        Layout::Settle();
+        EXPECT_EQ(placements(), stepped) << what;
+        EXPECT_NE(stepped, before) << what;
+    }
+}
+
 TEST_F(Layouts, ADisabledGroupLeavesEverythingAndCatchesUpWhenEnabled) {
     Show(R"(<Object name="Row"><HorizontalLayoutGroup/><ContentSizeFitter horizontal="true"/>
               <Object name="A" size="100"/><Object name="B" size="100"/></Object>)");
