@@ -61,10 +61,6 @@ void Settings::MergeFile(const std::string& path) {
     Merge(text, path, std::filesystem::absolute(path).parent_path(), NewKeys::Refuse);
 }
 
-void Settings::MergeText(std::string_view text) {
-    Merge(text, "settings", ConfigFolder(), NewKeys::Refuse);
-}
-
 void Settings::Merge(std::string_view text, const std::string& source, const std::string& folder, NewKeys newKeys) {
     try {
         MergeObject(ParseObject(text), "", folder, newKeys);

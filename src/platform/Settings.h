@@ -21,9 +21,8 @@ public:
     /// Reads config/settings.json.
     Settings();
 
-    /// Lays a JSON file or text of the same shape over the values so far.
+    /// Lays a JSON file of the same shape over the values so far.
     void MergeFile(const std::string& path);
-    void MergeText(std::string_view text);
 
     const std::string& Text(std::string_view key) const;
     bool Flag(std::string_view key) const;

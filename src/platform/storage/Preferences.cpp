@@ -97,10 +97,4 @@ void Preferences::DeleteKey(std::string_view key) {
     if (_values.erase(std::string(key)) > 0) _changed = true;
 }
 
-void Preferences::DeleteAll() {
-    const std::lock_guard lock(_mutex);
-    _values.clear();
-    _changed = true;
-}
-
 }  // namespace Platform

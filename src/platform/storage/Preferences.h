@@ -31,7 +31,6 @@ public:
 
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     /// Replaces the file if anything changed. A failure is logged, and the next call tries again.
     void Save();
