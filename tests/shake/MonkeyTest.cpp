@@ -4,6 +4,7 @@
 
 #include "economy/BusinessService.h"
 #include "economy/business/Business.h"
+#include "engine/scene/World.h"
 #include "playtest/GameState.h"
 #include "playtest/Monkey.h"
 #include "playtest/ScenePaths.h"
@@ -137,16 +138,21 @@ private:
         for (const AdNetwork network : Networks) Use<AdSimulation>().ScriptOf(network) = {};
     }
 
-    /// What each counter should say, by its path.
+    /// What each counter should say, by its path from the top of the scene.
     static std::map<std::string, std::string> RealAmounts() {
+        const std::string hud = "Canvas/HUDContainer/MainHUDDialog(Clone)/";
+        const std::string top = hud + "MainTopLayer/MainTopForeground/";
         const UserVariedData& saved = Player().CurrentUserVariedData();
         std::map<std::string, std::string> amounts = {
-            {"MainTopForeground/MoneyBar/Cash", saved.Cash().ToString()},
-            {"MainTopForeground/DiamondBar/Label", std::to_string(Player().Coins())},
-            {"MainTopForeground/GildCoinBar/Label", std::to_string(saved.GoldTickets())},
-            {"CashExpressButton/Caption", std::to_string(Player().CashExpressTimes())}};
+            {top + "MoneyBar/Cash", saved.Cash().ToString()},
+            {top + "DiamondBar/Label", std::to_string(Player().Coins())},
+            {top + "GildCoinBar/Label", std::to_string(saved.GoldTickets())},
+            {hud + "MainSideLayer/SideButtons/CashExpressButton(Clone)/Caption",
+             std::to_string(Player().CashExpressTimes())}};
         for (const auto& business : BusinessService::Instance().AllBusinesses()) {
-            const std::string bars = fmt::format("{}/Open/Bars", business->BusinessId());
+            const std::string bars = fmt::format(
+                "Canvas/ScreenContainer/UIPlayScreenDialog(Clone)/IndustryGrid/Viewport/Content/{}/Open/Bars",
+                business->BusinessId());
             const bool perSecond = business->CanShowCashPerSec();
             amounts[bars + "/Customers/Label"] = std::to_string(business->CustomerCount());
             amounts[bars + "/Production/Label"] =
@@ -161,13 +167,18 @@ private:
         return rest.substr(0, rest.find('/'));
     }
 
-    /// Each counter on screen that differs from the real amount.
+    /// Each counter that is missing, or on screen and differs from the real amount. One that is hidden (a locked
+    /// business, a row scrolled away) says nothing now.
     static std::string FalseCounters() {
         std::string report;
         const std::vector<Playtest::Screen::ShownText> texts = Playtest::Screen::Texts();
         for (const auto& [path, real] : RealAmounts()) {
-            const Engine::Object* counter = Playtest::ScenePaths::Find(path);
-            if (counter == nullptr) continue;
+            const Engine::Object* counter = Engine::World::Current().Find(path);
+            if (counter == nullptr) {
+                report += fmt::format("There is no {}. ", path);
+                continue;
+            }
+            if (!counter->ActiveInHierarchy()) continue;
             const std::string place = Playtest::ScenePaths::Of(*counter);
             const auto shown =
                 std::ranges::find_if(texts, [&](const auto& text) { return text.path.starts_with(place); });
