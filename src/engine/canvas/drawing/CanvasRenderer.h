@@ -16,8 +16,8 @@ public:
     /// Begins the renderer's frame; the application presents it.
     void Draw();
 
-    /// For tests: graphics draw afresh what they would have taken from the last picture, and those whose shapes
-    /// differ from it are counted.
+    /// A check that the graphics which keep their shapes would draw the same afresh: while it is on, they draw
+    /// afresh what they would have taken from the last picture, and those whose shapes differ from it are counted.
     struct Check {
         size_t compared = 0;
         size_t differed = 0;
