@@ -183,6 +183,18 @@ bool DrawList::Overlaps(const Batch& batch, const Box& box) const {
     return false;
 }
 
+/// Asks for the first vertices of a run ahead of cutting them: they lie in a graphic's store, which no one has read
+/// since the graphic drew into it, often pictures ago.
+void DrawList::Prefetch(const Run& run) {
+    // Fewer than a cache line apart, so that no line is missed.
+    constexpr size_t Step = 64 / sizeof(Platform::Vertex);
+    constexpr size_t MostVertices = 16 * Step;
+    const size_t end = std::min(run.endVertex, run.firstVertex + MostVertices);
+    for (size_t vertex = run.firstVertex; vertex < end; vertex += Step) {
+        __builtin_prefetch(run.store->vertices.data() + vertex);
+    }
+}
+
 void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint* repaint) {
     EndRun();
     for (const Batch& batch : _batches) {
@@ -190,6 +202,7 @@ void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint*
         calls.indices.clear();
         for (int index = batch.first; index != NoRun; index = _runs[index].next) {
             const Run& run = _runs[index];
+            if (run.next != NoRun) Prefetch(_runs[run.next]);
             if (repaint == nullptr) {
                 AddClipped(run, run.box, calls);
                 continue;

@@ -110,6 +110,7 @@ private:
     void Place(const Run& run);
     Batch& BatchFor(const Run& run);
     bool Overlaps(const Batch& batch, const Box& box) const;
+    static void Prefetch(const Run& run);
     void AddClipped(const Run& run, const Box& region, Calls& calls) const;
     void AddClippedRectangles(const Run& run, const Box& region, Calls& calls) const;
 
