@@ -25,7 +25,7 @@ enum class Search { ActiveOnly, IncludeInactive };
 ///
 /// An object that is not below the `World` (a template's prototype, a tree under construction) is dormant: its
 /// components hear nothing of their life cycle.
-class Object final : public Tracked {
+class alignas(64) Object final : public Tracked {
 public:
     explicit Object(std::string name);
     ~Object() override;
@@ -165,20 +165,21 @@ private:
     void NoteResized() const;
     void NoteChildrenChanged() { ++_childrenVersion; }
 
-    std::string _name;
-    RectTransform _transform{*this};
+    // The walk of the canvas reads the placement, the children, the drawing components and the activity of every
+    // object, in every frame: they lie together in the second and third of the object's cache lines.
     Object* _parent = nullptr;
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<CanvasElement*> _canvasElements;
-    std::vector<std::unique_ptr<Object>> _children;
-    bool _activeSelf = true;
-    bool _activeInHierarchy = false;
     bool _inWorld = false;
     bool _destroyRequested = false;
-    /// Last, where it fills the flags' padding: a larger object spreads the walk of the canvas over more memory. Layout
-    /// only asks whether it changed, which a wrap to the same value between two frames could hide only after 2^32
-    /// changes.
+    /// Layout only asks whether it changed, which a wrap to the same value between two frames could hide only after
+    /// 2^32 changes.
     mutable std::uint32_t _childrenVersion = 0;
+    RectTransform _transform{*this};
+    std::vector<std::unique_ptr<Object>> _children;
+    std::vector<CanvasElement*> _canvasElements;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::string _name;
 };
 
 }  // namespace Engine

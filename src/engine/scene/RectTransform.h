@@ -90,8 +90,9 @@ private:
     Vec2 AnchorPointIn(const Rect& parentRect) const;
     void SetOffsets(Vec2 min, Vec2 max);
 
-    const Object& _object;
+    /// First, as the walk of the canvas reads it of every object.
     Placement _placement;
+    const Object& _object;
 };
 
 }  // namespace Engine
