@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/RectTransform.h"
 
 namespace Engine {
@@ -25,7 +27,7 @@ enum class Search { ActiveOnly, IncludeInactive };
 ///
 /// An object that is not below the `World` (a template's prototype, a tree under construction) is dormant: its
 /// components hear nothing of their life cycle.
-class alignas(64) Object final : public Tracked {
+class alignas(CacheLine) Object final : public Tracked {
 public:
     explicit Object(std::string name);
     ~Object() override;
@@ -78,6 +80,10 @@ public:
     Component& AddComponent(std::unique_ptr<Component> component);
     /// Those of its components that take part in drawing, in their order: a walk of the canvas touches no other.
     std::span<CanvasElement* const> CanvasElements() const { return _canvasElements; }
+    /// Where the part that the walk of the canvas reads begins: it fills the `WalkedLines` cache lines from there.
+    const void* WalkedPart() const { return reinterpret_cast<const std::byte*>(this) + WalkedPartAt; }
+    static constexpr size_t WalkedPartAt = CacheLine;
+    static constexpr size_t WalkedLines = 2;
 
     template <class T>
     T& AddComponent() {

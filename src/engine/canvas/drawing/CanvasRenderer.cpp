@@ -3,9 +3,21 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/drawing/Painter.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
+namespace {
+
+/// Asks for the graphic's own part ahead of drawing it, a few graphics on: the walk left it in memory long since.
+void AskAhead(std::span<const PlacedGraphic> visible, size_t drawing) {
+    constexpr size_t Ahead = 3;
+    if (drawing + Ahead >= visible.size()) return;
+    const auto* bytes = reinterpret_cast<const std::byte*>(visible[drawing + Ahead].graphic);
+    for (size_t offset = 0; offset < sizeof(Graphic); offset += CacheLine) Prefetch(bytes + offset);
+}
+
+}  // namespace
 
 void CanvasRenderer::Draw() {
     const std::int64_t frame = Time::FrameCount();
@@ -13,7 +25,10 @@ void CanvasRenderer::Draw() {
     DrawList& list = _lists.at(_picture % 2);
     const DrawList& lastList = _lists.at((_picture - 1) % 2);
     list.Clear();
-    for (const auto& [graphic, state] : _walk.Visible()) {
+    const std::span<const PlacedGraphic> visible = _walk.Visible();
+    for (size_t drawing = 0; drawing < visible.size(); ++drawing) {
+        AskAhead(visible, drawing);
+        const auto& [graphic, state] = visible[drawing];
         graphic->_drawnInFrame = frame;
         const auto firstRun = static_cast<std::uint32_t>(list.Runs().size());
         const KeptShapes kept = graphic->_kept;

@@ -1,9 +1,11 @@
 #include "engine/canvas/drawing/CanvasWalk.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Screen.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -21,12 +23,21 @@ CanvasWalk::CanvasWalk() {
     _found.reserve(ExpectedGraphics);
     _order.reserve(ExpectedGraphics);
     _sorted.reserve(ExpectedGraphics);
+    constexpr size_t ExpectedAddresses = 8 * ExpectedGraphics;
+    for (Trail& trail : _trails) {
+        trail.now.reserve(ExpectedAddresses);
+        trail.last.reserve(ExpectedAddresses);
+    }
 }
 
 std::span<const PlacedGraphic> CanvasWalk::Walk(Goal goal) {
     _goal = goal;
     _stage = Screen::StageInWindow();
     _found.clear();
+    Trail& trail = _trails.at(static_cast<size_t>(goal));
+    std::swap(trail.now, trail.last);
+    trail.now.clear();
+    _trail = &trail;
     Visit(World::Current().Root(), {.toWindow = Screen::WorldToWindow(), .clip = _stage, .sortRank = Sorting().Rank()});
     return Sorted();
 }
@@ -39,6 +50,12 @@ void CanvasWalk::Visit(const Object& object, const CanvasState& outer) {
     if (!state.toWindow.IsInvertible()) return;
 
     const std::span<CanvasElement* const> elements = object.CanvasElements();
+    for (size_t line = 0; line < Object::WalkedLines; ++line) {
+        _trail->Note(static_cast<const std::byte*>(object.WalkedPart()) + line * CacheLine);
+    }
+    _trail->Note(object.Children().data());
+    _trail->Note(elements.data());
+    for (const CanvasElement* element : elements) _trail->Note(element);
     for (const CanvasElement* element : elements) element->Affect(state);
     if (!state.shown || (_goal == Goal::Visible ? state.alpha <= 0 : !state.takesPointer)) return;
 
@@ -49,6 +66,13 @@ void CanvasWalk::Visit(const Object& object, const CanvasState& outer) {
     for (const auto& child : object.Children()) {
         if (child->ActiveSelf()) Visit(*child, state);
     }
+}
+
+/// Far enough ahead for the memory to answer before the walk gets there, near enough that the tree has not changed much.
+void CanvasWalk::Trail::Note(const void* address) {
+    constexpr size_t Ahead = 24;
+    if (now.size() + Ahead < last.size()) Prefetch(last[now.size() + Ahead]);
+    now.push_back(address);
 }
 
 void CanvasWalk::Consider(Graphic& graphic, const CanvasState& state) {

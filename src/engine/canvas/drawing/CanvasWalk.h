@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,18 @@ private:
     std::vector<PlacedGraphic> _found;
     std::vector<std::pair<std::int64_t, size_t>> _order;
     std::vector<PlacedGraphic> _sorted;
+
+    /// The memory that a walk read, in its order. The next walk asks for what the last one read a little ahead of
+    /// where it is, since the tree changes little from picture to picture: the objects lie far apart, and the
+    /// processor cannot guess where a pointer leads. An address of something gone is only a wasted request.
+    struct Trail {
+        std::vector<const void*> now;
+        std::vector<const void*> last;
+
+        void Note(const void* address);
+    };
+    std::array<Trail, 2> _trails;
+    Trail* _trail = nullptr;
 };
 
 }  // namespace Engine

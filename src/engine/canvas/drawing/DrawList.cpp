@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/canvas/drawing/DrawKey.h"
+#include "engine/core/Prefetch.h"
 
 namespace Engine {
 namespace {
@@ -187,11 +188,11 @@ bool DrawList::Overlaps(const Batch& batch, const Box& box) const {
 /// since the graphic drew into it, often pictures ago.
 void DrawList::Prefetch(const Run& run) {
     // Fewer than a cache line apart, so that no line is missed.
-    constexpr size_t Step = 64 / sizeof(Platform::Vertex);
+    constexpr size_t Step = CacheLine / sizeof(Platform::Vertex);
     constexpr size_t MostVertices = 16 * Step;
     const size_t end = std::min(run.endVertex, run.firstVertex + MostVertices);
     for (size_t vertex = run.firstVertex; vertex < end; vertex += Step) {
-        __builtin_prefetch(run.store->vertices.data() + vertex);
+        Engine::Prefetch(run.store->vertices.data() + vertex);
     }
 }
 
