@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 
 namespace Engine {
@@ -29,12 +32,23 @@ struct Rect {
     Vec2 Min() const { return position; }
     Vec2 Max() const { return position + size; }
     Vec2 Center() const { return position + size * 0.5F; }
-    bool Contains(Vec2 point) const;
-    bool Overlaps(const Rect& other) const;
+    bool Contains(Vec2 point) const {
+        const Vec2 max = Max();
+        return point.x >= position.x && point.x < max.x && point.y >= position.y && point.y < max.y;
+    }
+    bool Overlaps(const Rect& other) const {
+        return position.x < other.position.x + other.size.x && other.position.x < position.x + size.x &&
+               position.y < other.position.y + other.size.y && other.position.y < position.y + size.y;
+    }
     /// The part that both share; it has no area when they do not overlap.
-    Rect Intersection(const Rect& other) const;
+    Rect Intersection(const Rect& other) const {
+        const Vec2 min = glm::max(Min(), other.Min());
+        return FromCorners(min, glm::max(min, glm::min(Max(), other.Max())));
+    }
     /// The smallest rectangle that holds both.
-    Rect Union(const Rect& other) const;
+    Rect Union(const Rect& other) const {
+        return FromCorners(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+    }
     bool operator==(const Rect&) const = default;
 };
 
@@ -52,8 +66,12 @@ struct Affine {
         return {xAxis.x * p.x + yAxis.x * p.y + origin.x, xAxis.y * p.x + yAxis.y * p.y + origin.y};
     }
     /// The upright rectangle around the mapped corners of `rect`.
-    Rect Bounds(const Rect& rect) const;
-    bool IsInvertible() const;
+    Rect Bounds(const Rect& rect) const {
+        const Vec2 extent = glm::abs(xAxis * rect.size.x) + glm::abs(yAxis * rect.size.y);
+        return {Point(rect.Center()) - extent * 0.5F, extent};
+    }
+    float Determinant() const { return xAxis.x * yAxis.y - yAxis.x * xAxis.y; }
+    bool IsInvertible() const { return std::isnormal(Determinant()); }
     /// A mapping that flattens the plane has no inverse; it answers one that sends every point to (0, 0).
     Affine Inverse() const;
     /// Applies `inner` first.
