@@ -17,7 +17,12 @@ void RawImage::Describe(Fields& fields) {
 
 void RawImage::Draw(Painter& painter) {
     const Platform::Texture* texture = _source.texture ? _source.texture->TextureToDraw() : nullptr;
-    if (texture) painter.AddQuad({texture}, painter.LocalRect(), GetColor());
+    if (!texture) return;
+    // The texture's content is not in the key: shapes that are kept are drawn with the content it has now, and a
+    // picture that changed in it is drawn again all the same.
+    DrawKey key;
+    key.Add(texture).Add(GetColor());
+    if (!painter.KeepsLast(key)) painter.AddQuad({texture}, painter.LocalRect(), GetColor());
 }
 
 }  // namespace Engine

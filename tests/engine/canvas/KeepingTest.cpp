@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/canvas/TextureSource.h"
 #include "engine/canvas/drawing/CanvasRenderer.h"
 #include "engine/text/Text.h"
 #include "platform/PendingWork.h"
@@ -123,6 +125,33 @@ TEST_F(Keeping, AGraphicThatGoesOrMissesAPictureLeavesTheOthersAsTheyWouldBeDraw
     after("the label changes", 3, [&] { The<Text>("Label").SetText("Drawn afresh"); });
     after("one goes", 2, [&] { At("Green").Destroy(); });
     after("another goes", 1, [&] { At("Label").Destroy(); });
+}
+
+/// A picture that changes in its texture, as a video's does.
+class Slides : public TextureSource {
+public:
+    const Platform::Texture* TextureToDraw() override { return _texture.get(); }
+
+    void Fill(Platform::Rgba color) {
+        const std::vector<Platform::Rgba> pixels(4, color);
+        _texture->Update({.width = 2, .height = 2}, pixels.data(), 2 * sizeof(Platform::Rgba));
+    }
+
+private:
+    std::unique_ptr<Platform::Texture> _texture = Platform::Use<Platform::Renderer>().CreateTexture({2, 2});
+};
+
+// Its shapes do not hold the picture: they are kept, and show the new one.
+TEST_F(Keeping, AVideoKeepsItsShapesWhileItsPictureChanges) {
+    Show(R"(<Object name="Video" size="400 200"><RawImage/></Object>)");
+    const auto slides = std::make_shared<Slides>();
+    The<RawImage>("Video").SetTexture(slides);
+    for (const Platform::Rgba color : {Platform::Rgba{255, 0, 0, 255}, Platform::Rgba{0, 0, 255, 255}}) {
+        slides->Fill(color);
+        Step();
+        EXPECT_EQ(ExpectKeptAsFresh("a new picture"), 1U);
+        EXPECT_EQ(renderer.DrawCalls().at(0).texture->At(0, 0), color);
+    }
 }
 
 }  // namespace
