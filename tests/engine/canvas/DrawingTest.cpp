@@ -215,7 +215,10 @@ TEST_F(Drawing, BatchingNeverSwapsShapesThatOverlap) {
     std::vector<Rect> shapes;
     DrawList list;
     for (std::uint8_t id = 0; id < 200; ++id) {
-        const Rect shape = shapes.emplace_back(Rect{{dice() % 500, dice() % 900}, {1 + dice() % 90, 1 + dice() % 90}});
+        // Some lie partly off the window, and some far beyond it; a few are large.
+        const Vec2 position(static_cast<float>(dice() % 1100) - 300, static_cast<float>(dice() % 1500) - 300);
+        const unsigned side = id % 10 == 0 ? 700 : 90;
+        const Rect shape = shapes.emplace_back(Rect{position, {1 + dice() % side, 1 + dice() % side}});
         const Vertex corners[] = {{shape.Min(), {id}}, {shape.Max(), {id}}, {{shape.Min().x, shape.Max().y}, {id}}};
         list.Add(textures[dice() % textures.size()].get(), Platform::Blend::Normal, corners);
         list.EndRun();

@@ -34,6 +34,29 @@ std::uint64_t PrintOf(const DrawList::Run& run) {
     return MixPrint(texture ^ (static_cast<std::uint64_t>(run.blend) << 56U) ^ run.shapes);
 }
 
+/// The window in tiles, eight by eight of them, and the plane beyond it wrapped onto them: boxes that overlap share a
+/// tile, and so a bit. Most boxes that do not, share none.
+std::uint64_t TilesOf(const DrawList::Box& box) {
+    constexpr float TileSize = 64;
+    constexpr int Tiles = 8;
+    constexpr float Beyond = 1 << 20;  // So that the conversions to whole numbers are defined.
+    const auto spread = [&](float from, float to) {
+        const int first = static_cast<int>(std::floor(std::clamp(from, -Beyond, Beyond) / TileSize));
+        const int last = static_cast<int>(std::floor(std::clamp(to, -Beyond, Beyond) / TileSize));
+        if (last - first >= Tiles - 1) return (1U << Tiles) - 1;
+        std::uint32_t bits = 0;
+        for (int tile = first; tile <= last; ++tile) bits |= 1U << (((tile % Tiles) + Tiles) % Tiles);
+        return bits;
+    };
+    const std::uint32_t columns = spread(box.left, box.right);
+    const std::uint32_t rows = spread(box.top, box.bottom);
+    std::uint64_t rowStarts = 0;
+    for (int row = 0; row < Tiles; ++row) {
+        if ((rows >> row & 1U) != 0) rowStarts |= std::uint64_t{1} << (Tiles * row);
+    }
+    return rowStarts * columns;
+}
+
 }  // namespace
 
 DrawList::Box DrawList::Box::Empty() {
@@ -152,30 +175,32 @@ bool DrawList::SameRuns(size_t first, size_t count, const DrawList& other, size_
 }
 
 void DrawList::Place(const Run& run) {
-    Batch& batch = BatchFor(run);
+    const std::uint64_t tiles = TilesOf(run.box);
+    Batch& batch = BatchFor(run, tiles);
     const int index = static_cast<int>(_runs.size());
     Run& placed = _runs.emplace_back(run);
     placed.previous = std::exchange(batch.last, index);
     placed.next = NoRun;
     (placed.previous == NoRun ? batch.first : _runs[placed.previous].next) = index;
     batch.bounds.Grow(placed.box);
+    batch.tiles |= tiles;
 }
 
 /// The run goes as far back as it can, which leaves the most room for what will lie on top of it.
-DrawList::Batch& DrawList::BatchFor(const Run& run) {
+DrawList::Batch& DrawList::BatchFor(const Run& run, std::uint64_t tiles) {
     Batch* match = nullptr;
     size_t place = _batches.size();
     for (; place > 0; --place) {
         Batch& batch = _batches[place - 1];
         if (batch.texture == run.texture && batch.blend == run.blend) match = &batch;
-        if (Overlaps(batch, run.box)) break;
+        if (Overlaps(batch, run.box, tiles)) break;
     }
     if (match) return *match;
     return *_batches.insert(_batches.begin() + static_cast<std::ptrdiff_t>(place), {run.texture, run.blend});
 }
 
-bool DrawList::Overlaps(const Batch& batch, const Box& box) const {
-    if (!batch.bounds.Overlaps(box)) return false;
+bool DrawList::Overlaps(const Batch& batch, const Box& box, std::uint64_t tiles) const {
+    if ((batch.tiles & tiles) == 0 || !batch.bounds.Overlaps(box)) return false;
     for (int index = batch.last; index != NoRun;) {
         const Run& run = _runs[index];
         if (run.box.Overlaps(box)) return true;

@@ -102,14 +102,16 @@ private:
         const Platform::Texture* texture = nullptr;
         Platform::Blend blend = Platform::Blend::Normal;
         Box bounds = Box::Empty();
+        /// Of its runs, a coarse sketch of where they lie, which spares most walks along the chain.
+        std::uint64_t tiles = 0;
         int first = NoRun;
         int last = NoRun;
     };
 
     void StartRun();
     void Place(const Run& run);
-    Batch& BatchFor(const Run& run);
-    bool Overlaps(const Batch& batch, const Box& box) const;
+    Batch& BatchFor(const Run& run, std::uint64_t tiles);
+    bool Overlaps(const Batch& batch, const Box& box, std::uint64_t tiles) const;
     static void Prefetch(const Run& run);
     void AddClipped(const Run& run, const Box& region, Calls& calls) const;
     void AddClippedRectangles(const Run& run, const Box& region, Calls& calls) const;
