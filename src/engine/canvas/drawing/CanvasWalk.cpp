@@ -68,7 +68,7 @@ void CanvasWalk::Visit(const Object& object, const CanvasState& outer) {
     }
 }
 
-/// Far enough ahead for the memory to answer before the walk gets there, near enough that the tree has not changed much.
+/// Far enough ahead for the memory to answer before the walk gets there, near enough that the tree is much the same.
 void CanvasWalk::Trail::Note(const void* address) {
     constexpr size_t Ahead = 24;
     if (now.size() + Ahead < last.size()) Prefetch(last[now.size() + Ahead]);

@@ -44,7 +44,8 @@ public:
 
 private:
     static std::uint64_t Word(float low, float high) {
-        return std::bit_cast<std::uint32_t>(low) | static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(high)) << 32U;
+        const std::uint64_t upper = std::bit_cast<std::uint32_t>(high);
+        return upper << 32U | std::bit_cast<std::uint32_t>(low);
     }
 
     /// The chains take turns.
