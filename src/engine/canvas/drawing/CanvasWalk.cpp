@@ -54,7 +54,7 @@ void CanvasWalk::Visit(const Object& object, const CanvasState& outer) {
         _trail->Note(static_cast<const std::byte*>(object.WalkedPart()) + line * CacheLine);
     }
     _trail->Note(object.Children().data());
-    _trail->Note(elements.data());
+    _trail->Note(static_cast<const void*>(elements.data()));
     for (const CanvasElement* element : elements) _trail->Note(element);
     for (const CanvasElement* element : elements) element->Affect(state);
     if (!state.shown || (_goal == Goal::Visible ? state.alpha <= 0 : !state.takesPointer)) return;
