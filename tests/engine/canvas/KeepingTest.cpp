@@ -130,15 +130,19 @@ TEST_F(Keeping, AGraphicThatGoesOrMissesAPictureLeavesTheOthersAsTheyWouldBeDraw
 /// A picture that changes in its texture, as a video's does.
 class Slides : public TextureSource {
 public:
-    const Platform::Texture* TextureToDraw() override { return _texture.get(); }
+    const Platform::Texture* TextureToDraw() override { return _shown ? _texture.get() : nullptr; }
 
     void Fill(Platform::Rgba color) {
         const std::vector<Platform::Rgba> pixels(4, color);
         _texture->Update({.width = 2, .height = 2}, pixels.data(), 2 * sizeof(Platform::Rgba));
     }
+    /// As a video does for a picture of another size: the new texture comes while the old one still lives.
+    void Renew() { _texture = Platform::Use<Platform::Renderer>().CreateTexture({2, 2}); }
+    void Show(bool shown) { _shown = shown; }
 
 private:
     std::unique_ptr<Platform::Texture> _texture = Platform::Use<Platform::Renderer>().CreateTexture({2, 2});
+    bool _shown = true;
 };
 
 // Its shapes do not hold the picture: they are kept, and show the new one.
@@ -151,6 +155,32 @@ TEST_F(Keeping, AVideoKeepsItsShapesWhileItsPictureChanges) {
         Step();
         EXPECT_EQ(ExpectKeptAsFresh("a new picture"), 1U);
         EXPECT_EQ(renderer.DrawCalls().at(0).texture->At(0, 0), color);
+    }
+}
+
+// Another texture, or none for a while, and the shapes are made again with what is shown.
+TEST_F(Keeping, AVideoThatChangesItsTextureIsDrawnWithTheNewOne) {
+    Show(R"(<Object name="Video" size="400 200"><RawImage/></Object>)");
+    const auto slides = std::make_shared<Slides>();
+    The<RawImage>("Video").SetTexture(slides);
+    slides->Fill({255, 0, 0, 255});
+    Draw();
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a new texture", [&] { slides->Renew(); }},
+        {"no texture and then one",
+         [&] {
+             slides->Show(false);
+             EXPECT_EQ(Draw(), 0U);
+             slides->Show(true);
+         }},
+    };
+    const Platform::Rgba colors[] = {{0, 255, 0, 255}, {0, 0, 255, 255}};
+    for (size_t change = 0; change < std::size(changes); ++change) {
+        const auto& [what, make] = changes[change];
+        make();
+        slides->Fill(colors[change]);
+        EXPECT_EQ(ExpectKeptAsFresh(what), 1U);
+        EXPECT_EQ(renderer.DrawCalls().at(0).texture->At(0, 0), colors[change]) << what;
     }
 }
 
