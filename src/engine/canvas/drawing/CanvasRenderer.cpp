@@ -7,17 +7,24 @@
 #include "engine/core/Time.h"
 
 namespace Engine {
-namespace {
 
-/// Asks for the graphic's own part ahead of drawing it, a few graphics on: the walk left it in memory long since.
-void AskAhead(std::span<const PlacedGraphic> visible, size_t drawing) {
-    constexpr size_t Ahead = 3;
-    if (drawing + Ahead >= visible.size()) return;
-    const auto* bytes = reinterpret_cast<const std::byte*>(visible[drawing + Ahead].graphic);
-    for (size_t offset = 0; offset < sizeof(Graphic); offset += CacheLine) Prefetch(bytes + offset);
+/// Asks for what drawing a graphic reads first, a few graphics on: the walk left the graphic in memory long since, and
+/// a kept graphic takes again runs of the last list that were written a picture ago. The graphic is asked for first, so
+/// that the place of its runs is at hand when they are.
+void CanvasRenderer::AskAhead(std::span<const PlacedGraphic> visible, size_t drawing) const {
+    constexpr size_t GraphicAhead = 6;
+    constexpr size_t RunsAhead = 3;
+    if (drawing + GraphicAhead < visible.size()) {
+        const auto* bytes = reinterpret_cast<const std::byte*>(visible[drawing + GraphicAhead].graphic);
+        for (size_t offset = 0; offset < sizeof(Graphic); offset += CacheLine) Prefetch(bytes + offset);
+    }
+    if (drawing + RunsAhead >= visible.size()) return;
+    const KeptShapes& kept = visible[drawing + RunsAhead].graphic->_kept;
+    const std::span<const DrawList::Run> lastRuns = _lists.at((_picture - 1) % 2).Runs();
+    if (kept.picture != _picture - 1 || kept.runs == 0 || kept.firstRun >= lastRuns.size()) return;
+    const auto* bytes = reinterpret_cast<const std::byte*>(&lastRuns[kept.firstRun]);
+    for (size_t offset = 0; offset < sizeof(DrawList::Run); offset += CacheLine) Prefetch(bytes + offset);
 }
-
-}  // namespace
 
 void CanvasRenderer::Draw() {
     const std::int64_t frame = Time::FrameCount();

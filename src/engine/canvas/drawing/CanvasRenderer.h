@@ -26,6 +26,8 @@ public:
     const std::optional<Check>& KeepingChecked() const { return _check; }
 
 private:
+    void AskAhead(std::span<const PlacedGraphic> visible, size_t drawing) const;
+
     CanvasWalk _walk;
     /// This picture's and the last's, from which graphics may take their shapes again; they change places with each
     /// picture. The runs of a graphic that asked to keep its shapes lie in the graphic's store, the others in the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <glm/common.hpp>
@@ -16,6 +16,7 @@ static_assert(Damage::MostRegions < NoRegion);
 /// Enough for a busy frame, so that the lists do not grow.
 constexpr size_t ExpectedRuns = 2048;
 constexpr size_t ExpectedReached = 16384;
+constexpr size_t ExpectedSpans = 1024;
 
 /// Depends on the order of the prints, so that shapes that swap places also count as a change.
 std::uint64_t Add(std::uint64_t cell, std::uint64_t print) {
@@ -24,11 +25,34 @@ std::uint64_t Add(std::uint64_t cell, std::uint64_t print) {
     return std::rotl((cell ^ print) * Odd, Turn);
 }
 
+/// Clamped before the conversion, which is then defined for any coordinate.
 int CellOf(float pixel, int cells) {
-    return std::clamp(static_cast<int>(std::floor(pixel / Damage::CellSize)), 0, cells - 1);
+    return static_cast<int>(std::clamp(pixel / Damage::CellSize, 0.0F, static_cast<float>(cells - 1)));
 }
 
 }  // namespace
+
+void Damage::Spans::Find(std::span<const std::uint8_t> flags, glm::ivec2 grid) {
+    all.clear();
+    firstOfRow.clear();
+    for (int row = 0; row < grid.y; ++row) {
+        firstOfRow.push_back(static_cast<std::uint32_t>(all.size()));
+        const std::uint8_t* inRow = flags.data() + static_cast<size_t>(row) * grid.x;
+        for (int column = 0; column < grid.x; ++column) {
+            // Most cells are not flagged: eight at a time.
+            std::uint64_t eight = 0;
+            if (column + 8 <= grid.x && (std::memcpy(&eight, inRow + column, 8), eight == 0)) {
+                column += 7;
+                continue;
+            }
+            if (inRow[column] == 0) continue;
+            const int first = column;
+            while (column + 1 < grid.x && inRow[column + 1] != 0) ++column;
+            all.push_back({first, column + 1, NoRegion});
+        }
+    }
+    firstOfRow.push_back(static_cast<std::uint32_t>(all.size()));
+}
 
 Damage::Damage() {
     _regions.reserve(MostRegions);
@@ -38,6 +62,7 @@ Damage::Damage() {
     _lastReachedBy.reserve(MostRegions);
     _firstReached.reserve(ExpectedRuns);
     _reached.reserve(ExpectedReached);
+    _changedSpans.all.reserve(ExpectedSpans);
 }
 
 void Damage::Compare(const DrawList& list, glm::ivec2 windowSize, bool lastPictureKept) {
@@ -50,9 +75,7 @@ void Damage::Compare(const DrawList& list, glm::ivec2 windowSize, bool lastPictu
         _fresh.assign(cells, 0);
         _marked.assign(cells, 0);
         _changed.assign(cells, 0);
-        _regionOfCell.assign(cells, NoRegion);
         _markedInRow.assign(grid.y, {});
-        _changedInRow.assign(grid.y, {});
         _known = false;
     }
     const std::span<const DrawList::Run> runs = list.Runs();
@@ -128,26 +151,31 @@ void Damage::MarkAll() {
 
 /// Prints the marked cells again, and notes those whose print changed.
 void Damage::Print(std::span<const DrawList::Run> runs) {
+    int firstRow = _grid.y;
+    int endRow = 0;
     for (int row = 0; row < _grid.y; ++row) {
-        const size_t offset = static_cast<size_t>(row) * _grid.x;
         const Columns marked = _markedInRow[row];
-        for (int column = marked.first; column < marked.end; ++column) _fresh[offset + column] = 0;
+        if (marked.first >= marked.end) continue;
+        firstRow = std::min(firstRow, row);
+        endRow = row + 1;
+        std::fill_n(&_fresh[static_cast<size_t>(row) * _grid.x + marked.first], marked.end - marked.first, 0);
     }
     for (size_t index = 0; index < runs.size(); ++index) {
         const std::optional<CellRange>& cells = _cellsOfRun[index];
         if (!cells) continue;
         const std::uint64_t print = runs[index].print;
-        for (int row = cells->top; row <= cells->bottom; ++row) {
+        const int end = std::min(cells->bottom + 1, endRow);
+        for (int row = std::max(cells->top, firstRow); row < end; ++row) {
             std::uint64_t* inRow = &_fresh[static_cast<size_t>(row) * _grid.x];
             const Columns marked = _markedInRow[row];
-            const int end = std::min(cells->right + 1, marked.end);
-            for (int column = std::max(cells->left, marked.first); column < end; ++column) {
+            const int endColumn = std::min(cells->right + 1, marked.end);
+            for (int column = std::max(cells->left, marked.first); column < endColumn; ++column) {
                 inRow[column] = Add(inRow[column], print);
             }
         }
     }
     std::ranges::fill(_changed, 0);
-    for (int row = 0; row < _grid.y; ++row) {
+    for (int row = firstRow; row < endRow; ++row) {
         const size_t offset = static_cast<size_t>(row) * _grid.x;
         const Columns marked = _markedInRow[row];
         for (size_t cell = offset + marked.first; cell < offset + marked.end; ++cell) {
@@ -162,40 +190,32 @@ void Damage::Print(std::span<const DrawList::Run> runs) {
 /// region. No two regions overlap.
 void Damage::FindRegions() {
     _regions.clear();
-    std::ranges::fill(_regionOfCell, NoRegion);
-    std::ranges::fill(_changedInRow, Columns{_grid.x, 0});
+    _changedSpans.Find(_changed, _grid);
     float area = 0;
     for (int row = 0; row < _grid.y; ++row) {
-        const size_t offset = static_cast<size_t>(row) * _grid.x;
-        for (int column = 0; column < _grid.x; ++column) {
-            if (_changed[offset + column] == 0) continue;
-            const int first = column;
-            while (column + 1 < _grid.x && _changed[offset + column + 1] != 0) ++column;
-            const int end = column + 1;
-
-            const auto left = static_cast<float>(first * CellSize);
-            const auto right = static_cast<float>(std::min(end * CellSize, _windowSize.x));
-            const auto top = static_cast<float>(row * CellSize);
-            const auto bottom = static_cast<float>(std::min((row + 1) * CellSize, _windowSize.y));
-            std::uint16_t region = row > 0 ? _regionOfCell[offset - _grid.x + first] : NoRegion;
-            if (region != NoRegion) {
-                DrawList::Box& above = _regions[region];
-                const bool sameColumns = above.left == left && above.right == right && above.bottom == top;
-                if (!sameColumns) region = NoRegion;
-            }
-            if (region == NoRegion) {
+        const std::span<const Span> above = row > 0 ? _changedSpans.InRows(row - 1, row - 1) : std::span<const Span>();
+        auto continued = above.begin();
+        const auto top = static_cast<float>(row * CellSize);
+        for (Span& span : _changedSpans.InRows(row, row)) {
+            // A span above with the same columns belongs to a region that ends at this row.
+            while (continued != above.end() && continued->first < span.first) ++continued;
+            const bool continues =
+                continued != above.end() && continued->first == span.first && continued->end == span.end;
+            if (continues) {
+                span.region = continued->region;
+            } else {
                 if (_regions.size() == MostRegions) {
                     _everything = true;
                     return;
                 }
-                region = static_cast<std::uint16_t>(_regions.size());
+                span.region = static_cast<std::uint16_t>(_regions.size());
+                const auto left = static_cast<float>(span.first * CellSize);
+                const auto right = static_cast<float>(std::min(span.end * CellSize, _windowSize.x));
                 _regions.push_back({left, top, right, top});
             }
-            _regions[region].bottom = bottom;
-            _changedInRow[row].first = std::min(_changedInRow[row].first, first);
-            _changedInRow[row].end = end;
-            area += (right - left) * (bottom - top);
-            std::fill_n(_regionOfCell.begin() + static_cast<std::ptrdiff_t>(offset + first), end - first, region);
+            DrawList::Box& region = _regions[span.region];
+            region.bottom = static_cast<float>(std::min((row + 1) * CellSize, _windowSize.y));
+            area += (region.right - region.left) * (region.bottom - top);
         }
     }
     _everything = area >= WholeShare * static_cast<float>(_windowSize.x) * static_cast<float>(_windowSize.y);
@@ -209,15 +229,10 @@ void Damage::FindReach(std::span<const DrawList::Run> runs) {
         _firstReached.push_back(static_cast<std::uint32_t>(_reached.size()));
         const std::optional<CellRange>& cells = _cellsOfRun[index];
         if (!cells) continue;
-        for (int row = cells->top; row <= cells->bottom; ++row) {
-            const std::uint16_t* inRow = &_regionOfCell[static_cast<size_t>(row) * _grid.x];
-            const int end = std::min(cells->right + 1, _changedInRow[row].end);
-            for (int column = std::max(cells->left, _changedInRow[row].first); column < end; ++column) {
-                const std::uint16_t region = inRow[column];
-                if (region == NoRegion || _lastReachedBy[region] == index) continue;
-                _lastReachedBy[region] = index;
-                _reached.push_back(region);
-            }
+        for (const Span& span : _changedSpans.InRows(cells->top, cells->bottom)) {
+            if (span.first > cells->right || span.end <= cells->left || _lastReachedBy[span.region] == index) continue;
+            _lastReachedBy[span.region] = index;
+            _reached.push_back(span.region);
         }
     }
     _firstReached.push_back(static_cast<std::uint32_t>(_reached.size()));

@@ -54,6 +54,23 @@ private:
     struct Columns {
         int first, end;
     };
+    /// Cells side by side in a row, all flagged, between two that are not.
+    struct Span {
+        int first, end;
+        /// Of a changed span: the region that it is part of.
+        std::uint16_t region;
+    };
+    /// The spans of a grid's flagged cells, row by row, and in a row from left to right.
+    struct Spans {
+        std::vector<Span> all;
+        /// For each row, with one more at the end: where its spans begin.
+        std::vector<std::uint32_t> firstOfRow;
+
+        void Find(std::span<const std::uint8_t> flags, glm::ivec2 grid);
+        std::span<Span> InRows(int top, int bottom) {
+            return std::span(all).subspan(firstOfRow[top], firstOfRow[bottom + 1] - firstOfRow[top]);
+        }
+    };
 
     std::optional<CellRange> CellsOf(const DrawList::Box& box) const;
     void FindCells(std::span<const DrawList::Run> runs);
@@ -76,14 +93,11 @@ private:
     std::vector<std::uint64_t> _fresh;
     /// For each row, the columns of the cells printed again.
     std::vector<Columns> _markedInRow;
+    Spans _changedSpans;
     /// For each run of the list, the cells it reaches; none when it lies outside the window.
     std::vector<std::optional<CellRange>> _cellsOfRun;
     std::vector<LastRun> _lastRuns;
     std::vector<std::uint8_t> _lastTaken;
-    /// For each cell, the region that it belongs to, or NoRegion.
-    std::vector<std::uint16_t> _regionOfCell;
-    /// For each row, the columns from its first changed cell to its last.
-    std::vector<Columns> _changedInRow;
     std::vector<DrawList::Box> _regions;
     std::vector<std::uint32_t> _firstReached;
     std::vector<std::uint16_t> _reached;

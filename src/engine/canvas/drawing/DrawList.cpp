@@ -221,11 +221,22 @@ void DrawList::Prefetch(const Run& run) {
     }
 }
 
+DrawList::Calls::Calls() : _vertices(4 * ExpectedQuads), _indices(6 * ExpectedQuads) {}
+
+DrawList::Calls::Room DrawList::Calls::Add(size_t vertices, size_t indices) {
+    if (_vertexCount + vertices > _vertices.size())
+        _vertices.resize(std::max(2 * _vertices.size(), _vertexCount + vertices));
+    if (_indexCount + indices > _indices.size()) _indices.resize(std::max(2 * _indices.size(), _indexCount + indices));
+    const Room room{_vertices.data() + _vertexCount, _indices.data() + _indexCount, static_cast<int>(_vertexCount)};
+    _vertexCount += vertices;
+    _indexCount += indices;
+    return room;
+}
+
 void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint* repaint) {
     EndRun();
     for (const Batch& batch : _batches) {
-        calls.vertices.clear();
-        calls.indices.clear();
+        calls.Clear();
         for (int index = batch.first; index != NoRun; index = _runs[index].next) {
             const Run& run = _runs[index];
             if (run.next != NoRun) Prefetch(_runs[run.next]);
@@ -238,7 +249,7 @@ void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint*
                 AddClipped(run, repaint->regions[repaint->reached[entry]], calls);
             }
         }
-        if (!calls.indices.empty()) renderer.Draw(batch.texture, calls.vertices, calls.indices, batch.blend);
+        if (!calls.Indices().empty()) renderer.Draw(batch.texture, calls.Vertices(), calls.Indices(), batch.blend);
     }
 }
 
@@ -309,6 +320,12 @@ private:
     size_t _count = 3;
 };
 
+/// The two triangles of a quad whose corners go round from `first`, as a rectangle run's always do: so their indices
+/// need not be read.
+void AddQuadIndices(int* indices, int first) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) *indices++ = first + corner;
+}
+
 bool Holds(const DrawList::Box& outer, const DrawList::Box& inner) {
     return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
@@ -321,9 +338,17 @@ void DrawList::AddClipped(const Run& run, const Box& region, Calls& calls) const
     const std::vector<Platform::Vertex>& vertices = run.store->vertices;
     const std::vector<int>& indices = run.store->indices;
     if (Holds(region, run.box)) {
-        const int base = static_cast<int>(calls.vertices.size());
-        calls.vertices.insert(calls.vertices.end(), vertices.data() + run.firstVertex, vertices.data() + run.endVertex);
-        for (size_t i = run.firstIndex; i < run.endIndex; ++i) calls.indices.push_back(base + indices[i]);
+        const size_t count = run.endVertex - run.firstVertex;
+        const Calls::Room room = calls.Add(count, run.endIndex - run.firstIndex);
+        std::copy_n(vertices.data() + run.firstVertex, count, room.vertices);
+        if (run.rectangles) {
+            for (size_t first = 0; first < count; first += 4) {
+                AddQuadIndices(room.indices + first / 4 * 6, room.firstVertex + static_cast<int>(first));
+            }
+        } else {
+            std::transform(indices.data() + run.firstIndex, indices.data() + run.endIndex, room.indices,
+                           [&](int index) { return room.firstVertex + index; });
+        }
         return;
     }
     if (run.rectangles) return AddClippedRectangles(run, region, calls);
@@ -336,20 +361,17 @@ void DrawList::AddClipped(const Run& run, const Box& region, Calls& calls) const
             std::min({a.position.x, b.position.x, c.position.x}), std::min({a.position.y, b.position.y, c.position.y}),
             std::max({a.position.x, b.position.x, c.position.x}), std::max({a.position.y, b.position.y, c.position.y})};
         if (!box.Overlaps(region)) continue;
-        const int base = static_cast<int>(calls.vertices.size());
-        if (Holds(region, box)) {
-            calls.vertices.insert(calls.vertices.end(), {a, b, c});
-            calls.indices.insert(calls.indices.end(), {base, base + 1, base + 2});
-            continue;
-        }
+        const std::array whole{a, b, c};
         ClippedTriangle triangle(a, b, c);
-        const std::span<const Platform::Vertex> fan = triangle.Within(region, box);
+        const std::span<const Platform::Vertex> fan = Holds(region, box) ? whole : triangle.Within(region, box);
         if (fan.size() < 3) continue;
-        calls.vertices.insert(calls.vertices.end(), fan.begin(), fan.end());
+        const Calls::Room room = calls.Add(fan.size(), 3 * (fan.size() - 2));
+        std::ranges::copy(fan, room.vertices);
+        int* index = room.indices;
         for (int corner = 2; corner < static_cast<int>(fan.size()); ++corner) {
-            calls.indices.push_back(base);
-            calls.indices.push_back(base + corner - 1);
-            calls.indices.push_back(base + corner);
+            *index++ = room.firstVertex;
+            *index++ = room.firstVertex + corner - 1;
+            *index++ = room.firstVertex + corner;
         }
     }
 }
@@ -367,11 +389,10 @@ void DrawList::AddClippedRectangles(const Run& run, const Box& region, Calls& ca
         const float clippedBottom = std::min(bottom, region.bottom);
         if (!(clippedLeft < clippedRight && clippedTop < clippedBottom)) continue;
 
-        const int base = static_cast<int>(calls.vertices.size());
-        calls.indices.insert(calls.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        const Calls::Room room = calls.Add(4, 6);
+        AddQuadIndices(room.indices, room.firstVertex);
         if (clippedLeft == left && clippedRight == right && clippedTop == top && clippedBottom == bottom) {
-            calls.vertices.insert(calls.vertices.end(), vertices.begin() + static_cast<std::ptrdiff_t>(first),
-                                  vertices.begin() + static_cast<std::ptrdiff_t>(first + 4));
+            std::copy_n(&vertices[first], 4, room.vertices);
             continue;
         }
         // Each coordinate keeps its side, so that a mirrored quad stays mirrored.
@@ -388,10 +409,10 @@ void DrawList::AddClippedRectangles(const Run& run, const Box& region, Calls& ca
         const float v1 = Lerp(a.uv.y, c.uv.y, shareAt1);
         const Platform::Rgba color0 = ColorBetween(a.color, c.color, shareAt0);
         const Platform::Rgba color1 = ColorBetween(a.color, c.color, shareAt1);
-        calls.vertices.insert(calls.vertices.end(), {{{x0, y0}, color0, {u0, v0}},
-                                                     {{x0, y1}, color1, {u0, v1}},
-                                                     {{x1, y1}, color1, {u1, v1}},
-                                                     {{x1, y0}, color0, {u1, v0}}});
+        room.vertices[0] = {{x0, y0}, color0, {u0, v0}};
+        room.vertices[1] = {{x0, y1}, color1, {u0, v1}};
+        room.vertices[2] = {{x1, y1}, color1, {u1, v1}};
+        room.vertices[3] = {{x1, y0}, color0, {u1, v0}};
     }
 }
 

@@ -86,10 +86,28 @@ public:
         std::span<const std::uint16_t> reached;
     };
 
-    /// Memory for the draw calls, kept from picture to picture.
-    struct Calls {
-        std::vector<Platform::Vertex> vertices;
-        std::vector<int> indices;
+    /// Memory for the draw calls, kept from picture to picture. It is written through the places that `Add` hands
+    /// out, which spares a check of the room for each value.
+    class Calls {
+    public:
+        Calls();
+
+        void Clear() { _vertexCount = _indexCount = 0; }
+        /// Room for so many more of each, to be filled at once; the indices count from the first vertex of the call.
+        struct Room {
+            Platform::Vertex* vertices;
+            int* indices;
+            int firstVertex;
+        };
+        Room Add(size_t vertices, size_t indices);
+        std::span<const Platform::Vertex> Vertices() const { return std::span(_vertices).first(_vertexCount); }
+        std::span<const int> Indices() const { return std::span(_indices).first(_indexCount); }
+
+    private:
+        std::vector<Platform::Vertex> _vertices;
+        std::vector<int> _indices;
+        size_t _vertexCount = 0;
+        size_t _indexCount = 0;
     };
 
     /// Draws the whole list, or only what lies in the regions of `repaint`, in the same draw calls. The textures must

@@ -5,8 +5,6 @@
 namespace Engine {
 
 Repainter::Repainter() {
-    _calls.vertices.reserve(4 * DrawList::ExpectedQuads);
-    _calls.indices.reserve(6 * DrawList::ExpectedQuads);
     constexpr size_t Corners = 4;
     constexpr size_t Indices = 6;
     _clearVertices.reserve(Corners * Damage::MostRegions);
