@@ -221,12 +221,12 @@ void DrawList::Prefetch(const Run& run) {
     }
 }
 
-DrawList::Calls::Calls() : _vertices(4 * ExpectedQuads), _indices(6 * ExpectedQuads) {}
-
 DrawList::Calls::Room DrawList::Calls::Add(size_t vertices, size_t indices) {
-    if (_vertexCount + vertices > _vertices.size())
-        _vertices.resize(std::max(2 * _vertices.size(), _vertexCount + vertices));
-    if (_indexCount + indices > _indices.size()) _indices.resize(std::max(2 * _indices.size(), _indexCount + indices));
+    const auto makeRoom = [](auto& values, size_t needed) {
+        if (needed > values.size()) values.resize(std::max(2 * values.size(), needed));
+    };
+    makeRoom(_vertices, _vertexCount + vertices);
+    makeRoom(_indices, _indexCount + indices);
     const Room room{_vertices.data() + _vertexCount, _indices.data() + _indexCount, static_cast<int>(_vertexCount)};
     _vertexCount += vertices;
     _indexCount += indices;

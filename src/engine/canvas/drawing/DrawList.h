@@ -86,14 +86,13 @@ public:
         std::span<const std::uint16_t> reached;
     };
 
-    /// Memory for the draw calls, kept from picture to picture. It is written through the places that `Add` hands
-    /// out, which spares a check of the room for each value.
+    /// Memory for the draw calls, which grows as needed and is kept from picture to picture. It is written through the
+    /// room that `Add` hands out, which spares a check of the room for each value.
     class Calls {
     public:
-        Calls();
-
         void Clear() { _vertexCount = _indexCount = 0; }
-        /// Room for so many more of each, to be filled at once; the indices count from the first vertex of the call.
+        /// Room for so many more vertices and indices, to be filled before the next `Add`. `firstVertex` is the
+        /// index of the first of those vertices in the call.
         struct Room {
             Platform::Vertex* vertices;
             int* indices;
