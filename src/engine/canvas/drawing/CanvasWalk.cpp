@@ -23,11 +23,6 @@ CanvasWalk::CanvasWalk() {
     _found.reserve(ExpectedGraphics);
     _order.reserve(ExpectedGraphics);
     _sorted.reserve(ExpectedGraphics);
-    constexpr size_t ExpectedAddresses = 8 * ExpectedGraphics;
-    for (Trail& trail : _trails) {
-        trail.now.reserve(ExpectedAddresses);
-        trail.last.reserve(ExpectedAddresses);
-    }
 }
 
 std::span<const PlacedGraphic> CanvasWalk::Walk(Goal goal) {
@@ -35,8 +30,7 @@ std::span<const PlacedGraphic> CanvasWalk::Walk(Goal goal) {
     _stage = Screen::StageInWindow();
     _found.clear();
     Trail& trail = _trails.at(static_cast<size_t>(goal));
-    std::swap(trail.now, trail.last);
-    trail.now.clear();
+    trail.Begin();
     _trail = &trail;
     Visit(World::Current().Root(), {.toWindow = Screen::WorldToWindow(), .clip = _stage, .sortRank = Sorting().Rank()});
     return Sorted();
@@ -68,11 +62,10 @@ void CanvasWalk::Visit(const Object& object, const CanvasState& outer) {
     }
 }
 
-/// Far enough ahead for the memory to answer before the walk gets there, near enough that the tree is much the same.
-void CanvasWalk::Trail::Note(const void* address) {
-    constexpr size_t Ahead = 24;
-    if (now.size() + Ahead < last.size()) Prefetch(last[now.size() + Ahead]);
-    now.push_back(address);
+void CanvasWalk::Trail::Begin() {
+    std::swap(now, last);
+    lastNoted = noted;
+    noted = 0;
 }
 
 void CanvasWalk::Consider(Graphic& graphic, const CanvasState& state) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
 
 #include "engine/canvas/CanvasElement.h"
+#include "engine/core/Prefetch.h"
 
 namespace Engine {
 
@@ -48,10 +50,22 @@ private:
     /// where it is, since the tree changes little from picture to picture: the objects lie far apart, and the
     /// processor cannot guess where a pointer leads. An address of something gone is only a wasted request.
     struct Trail {
+        /// The first `noted` are this walk's.
         std::vector<const void*> now;
         std::vector<const void*> last;
+        size_t noted = 0;
+        size_t lastNoted = 0;
 
-        void Note(const void* address);
+        void Begin();
+        void Note(const void* address) {
+            // Far enough ahead for the memory to answer before the walk gets there, near enough that the tree is much
+            // the same.
+            constexpr size_t Ahead = 24;
+            if (noted + Ahead < lastNoted) Prefetch(last[noted + Ahead]);
+            constexpr size_t Fewest = 1024;
+            if (noted == now.size()) now.resize(std::max(2 * noted, Fewest));
+            now[noted++] = address;
+        }
     };
     std::array<Trail, 2> _trails;
     Trail* _trail = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -35,25 +36,24 @@ std::uint64_t PrintOf(const DrawList::Run& run) {
 }
 
 /// The window in tiles, eight by eight of them, and the plane beyond it wrapped onto them: boxes that overlap share a
-/// tile, and so a bit. Most boxes that do not, share none.
+/// tile, and so a bit. Most boxes that do not, share none. The tiles of a row are the bits of a byte.
 std::uint64_t TilesOf(const DrawList::Box& box) {
     constexpr float TileSize = 64;
     constexpr int Tiles = 8;
     constexpr float Beyond = 1 << 20;  // So that the conversions to whole numbers are defined.
+    if (!(box.left <= box.right && box.top <= box.bottom)) return 0;
+    // The first tile, wrapped, and how many follow it.
     const auto spread = [&](float from, float to) {
         const int first = static_cast<int>(std::floor(std::clamp(from, -Beyond, Beyond) / TileSize));
         const int last = static_cast<int>(std::floor(std::clamp(to, -Beyond, Beyond) / TileSize));
-        if (last - first >= Tiles - 1) return (1U << Tiles) - 1;
-        std::uint32_t bits = 0;
-        for (int tile = first; tile <= last; ++tile) bits |= 1U << (((tile % Tiles) + Tiles) % Tiles);
-        return bits;
+        return std::pair(((first % Tiles) + Tiles) % Tiles, std::min(last - first, Tiles - 1));
     };
-    const std::uint32_t columns = spread(box.left, box.right);
-    const std::uint32_t rows = spread(box.top, box.bottom);
-    std::uint64_t rowStarts = 0;
-    for (int row = 0; row < Tiles; ++row) {
-        if ((rows >> row & 1U) != 0) rowStarts |= std::uint64_t{1} << (Tiles * row);
-    }
+    const auto [firstColumn, moreColumns] = spread(box.left, box.right);
+    const auto [firstRow, moreRows] = spread(box.top, box.bottom);
+    const std::uint32_t columnsFromFirst = ((2U << moreColumns) - 1) << firstColumn;
+    const std::uint64_t columns = (columnsFromFirst | columnsFromFirst >> Tiles) & 0xFFU;
+    constexpr std::uint64_t EachRow = 0x0101010101010101ULL;
+    const std::uint64_t rowStarts = std::rotl(EachRow >> (Tiles * (Tiles - 1 - moreRows)), Tiles * firstRow);
     return rowStarts * columns;
 }
 
