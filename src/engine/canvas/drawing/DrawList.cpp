@@ -92,7 +92,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::StoreIn(ShapeStore* store) {
-    EndRun();
+    PlaceRun();
     _store = store != nullptr ? store : &_ownStore;
     if (store != nullptr) {
         store->vertices.clear();
@@ -127,6 +127,12 @@ void DrawList::Add(const Platform::Texture* texture, Platform::Blend blend, std:
 }
 
 void DrawList::EndRun() {
+    PlaceRun();
+    StartRun();
+}
+
+/// Places the run, if it has any shapes. Until the next run starts, nothing more may be added.
+void DrawList::PlaceRun() {
     const std::vector<Platform::Vertex>& vertices = _store->vertices;
     if (vertices.size() != _run.firstVertex) {
         _run.endVertex = vertices.size();
@@ -138,7 +144,6 @@ void DrawList::EndRun() {
         _run.print = PrintOf(_run);
         Place(_run);
     }
-    StartRun();
 }
 
 /// At the end of the list, with the texture and the blend of the last.
@@ -156,7 +161,7 @@ bool DrawList::LieIn(const DrawList& other, size_t first, size_t count, const Sh
 }
 
 void DrawList::AddRuns(const DrawList& other, size_t first, size_t count) {
-    EndRun();
+    PlaceRun();
     for (size_t index = first; index < first + count; ++index) {
         Run run = other._runs[index];
         run.takenFrom = static_cast<int>(index);
@@ -221,16 +226,13 @@ void DrawList::Prefetch(const Run& run) {
     }
 }
 
-DrawList::Calls::Room DrawList::Calls::Add(size_t vertices, size_t indices) {
+/// To at least twice the room, so that it seldom grows.
+void DrawList::Calls::Grow(size_t vertices, size_t indices) {
     const auto makeRoom = [](auto& values, size_t needed) {
         if (needed > values.size()) values.resize(std::max(2 * values.size(), needed));
     };
     makeRoom(_vertices, _vertexCount + vertices);
     makeRoom(_indices, _indexCount + indices);
-    const Room room{_vertices.data() + _vertexCount, _indices.data() + _indexCount, static_cast<int>(_vertexCount)};
-    _vertexCount += vertices;
-    _indexCount += indices;
-    return room;
 }
 
 void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint* repaint) {
@@ -262,7 +264,6 @@ std::uint8_t ChannelBetween(std::uint8_t from, std::uint8_t to, float share) {
 }
 
 Platform::Rgba ColorBetween(const Platform::Rgba& from, const Platform::Rgba& to, float share) {
-    if (from == to) return from;
     return {ChannelBetween(from.r, to.r, share), ChannelBetween(from.g, to.g, share),
             ChannelBetween(from.b, to.b, share), ChannelBetween(from.a, to.a, share)};
 }
@@ -407,8 +408,9 @@ void DrawList::AddClippedRectangles(const Run& run, const Box& region, Calls& ca
         const float shareAt1 = along(a.position.y, c.position.y, y1);
         const float v0 = Lerp(a.uv.y, c.uv.y, shareAt0);
         const float v1 = Lerp(a.uv.y, c.uv.y, shareAt1);
-        const Platform::Rgba color0 = ColorBetween(a.color, c.color, shareAt0);
-        const Platform::Rgba color1 = ColorBetween(a.color, c.color, shareAt1);
+        const bool graded = a.color != c.color;
+        const Platform::Rgba color0 = graded ? ColorBetween(a.color, c.color, shareAt0) : a.color;
+        const Platform::Rgba color1 = graded ? ColorBetween(a.color, c.color, shareAt1) : a.color;
         room.vertices[0] = {{x0, y0}, color0, {u0, v0}};
         room.vertices[1] = {{x0, y1}, color1, {u0, v1}};
         room.vertices[2] = {{x1, y1}, color1, {u1, v1}};

@@ -98,11 +98,22 @@ public:
             int* indices;
             int firstVertex;
         };
-        Room Add(size_t vertices, size_t indices);
+        Room Add(size_t vertices, size_t indices) {
+            if (_vertexCount + vertices > _vertices.size() || _indexCount + indices > _indices.size()) {
+                Grow(vertices, indices);
+            }
+            const Room room{_vertices.data() + _vertexCount, _indices.data() + _indexCount,
+                            static_cast<int>(_vertexCount)};
+            _vertexCount += vertices;
+            _indexCount += indices;
+            return room;
+        }
         std::span<const Platform::Vertex> Vertices() const { return std::span(_vertices).first(_vertexCount); }
         std::span<const int> Indices() const { return std::span(_indices).first(_indexCount); }
 
     private:
+        void Grow(size_t vertices, size_t indices);
+
         std::vector<Platform::Vertex> _vertices;
         std::vector<int> _indices;
         size_t _vertexCount = 0;
@@ -125,6 +136,7 @@ private:
         int last = NoRun;
     };
 
+    void PlaceRun();
     void StartRun();
     void Place(const Run& run);
     Batch& BatchFor(const Run& run, std::uint64_t tiles);
