@@ -61,13 +61,14 @@ private:
         float seconds = 0;
     };
 
+    // What the walk of the canvas reads comes first, near the component's own flags.
     Color _color;
+    bool _raycastTarget = false;
+    bool _maskable = true;
     Fade _tint;
     Material _material;
     std::optional<std::int64_t> _drawnInFrame;
     KeptShapes _kept;
-    bool _raycastTarget = false;
-    bool _maskable = true;
     /// The vertices of the shapes that it drew afresh when it last asked to keep them. The renderer's lists refer to
     /// them, the last list until the graphic draws afresh or goes: the renderer reads them only while the graphic is
     /// alive and has not drawn again since (see `DrawList`). Last, so that what the walk and the renderer read of the
