@@ -198,14 +198,14 @@ DrawList::Batch& DrawList::BatchFor(const Run& run, std::uint64_t tiles) {
     for (; place > 0; --place) {
         Batch& batch = _batches[place - 1];
         if (batch.texture == run.texture && batch.blend == run.blend) match = &batch;
-        if (Overlaps(batch, run.box, tiles)) break;
+        // Most batches lie elsewhere, which the sketch and the bounds tell without a walk along the chain.
+        if ((batch.tiles & tiles) != 0 && batch.bounds.Overlaps(run.box) && AnyOverlaps(batch, run.box)) break;
     }
     if (match) return *match;
     return *_batches.insert(_batches.begin() + static_cast<std::ptrdiff_t>(place), {run.texture, run.blend});
 }
 
-bool DrawList::Overlaps(const Batch& batch, const Box& box, std::uint64_t tiles) const {
-    if ((batch.tiles & tiles) == 0 || !batch.bounds.Overlaps(box)) return false;
+bool DrawList::AnyOverlaps(const Batch& batch, const Box& box) const {
     for (int index = batch.last; index != NoRun;) {
         const Run& run = _runs[index];
         if (run.box.Overlaps(box)) return true;

@@ -140,7 +140,8 @@ private:
     void StartRun();
     void Place(const Run& run);
     Batch& BatchFor(const Run& run, std::uint64_t tiles);
-    bool Overlaps(const Batch& batch, const Box& box, std::uint64_t tiles) const;
+    /// Whether any of the batch's runs overlaps the box.
+    bool AnyOverlaps(const Batch& batch, const Box& box) const;
     static void Prefetch(const Run& run);
     void AddClipped(const Run& run, const Box& region, Calls& calls) const;
     void AddClippedRectangles(const Run& run, const Box& region, Calls& calls) const;
