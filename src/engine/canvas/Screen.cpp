@@ -7,9 +7,24 @@
 #include "platform/display/Renderer.h"
 
 namespace Engine::Screen {
+namespace {
+
+// Each reads the window's size once, as asking the renderer for it is not free and these are asked for often.
+
+float ScaleIn(Vec2 window) {
+    const Vec2 fit = window / DesignSize;
+    return std::min(fit.x, fit.y);
+}
+
+Vec2 SizeIn(Vec2 window, float scale) {
+    return {DesignSize.x, std::clamp(window.y / scale, DesignSize.y, MaxHeight)};
+}
+
+}  // namespace
 
 Vec2 Size() {
-    return {DesignSize.x, std::clamp(WindowSize().y / Scale(), DesignSize.y, MaxHeight)};
+    const Vec2 window = WindowSize();
+    return SizeIn(window, ScaleIn(window));
 }
 
 Vec2 WindowSize() {
@@ -18,18 +33,20 @@ Vec2 WindowSize() {
 }
 
 float Scale() {
-    const Vec2 fit = WindowSize() / DesignSize;
-    return std::min(fit.x, fit.y);
+    return ScaleIn(WindowSize());
 }
 
 Rect StageInWindow() {
-    const Vec2 size = Size() * Scale();
-    return {(WindowSize() - size) * 0.5F, size};
+    const Vec2 window = WindowSize();
+    const float scale = ScaleIn(window);
+    const Vec2 size = SizeIn(window, scale) * scale;
+    return {(window - size) * 0.5F, size};
 }
 
 Affine WorldToWindow() {
-    const float pixelsPerUnit = Scale() * DesignPixelsPerUnit;
-    return {{pixelsPerUnit, 0}, {0, -pixelsPerUnit}, WindowSize() * 0.5F};
+    const Vec2 window = WindowSize();
+    const float pixelsPerUnit = ScaleIn(window) * DesignPixelsPerUnit;
+    return {{pixelsPerUnit, 0}, {0, -pixelsPerUnit}, window * 0.5F};
 }
 
 }  // namespace Engine::Screen

@@ -62,10 +62,11 @@ void TextMesh::Draw(const TextLayout& layout, const Look& look, Painter& painter
 /// Window pixels for each unit of the text. An object's own scale counts only once it has come to rest, so that an
 /// animation stretches the glyphs that there are.
 float TextMesh::SteadyWindowScale(const Affine& toWindow) {
-    const float zoom = std::max(glm::length(toWindow.xAxis), glm::length(toWindow.yAxis)) / Screen::Scale();
+    const float scale = Screen::Scale();
+    const float zoom = std::max(glm::length(toWindow.xAxis), glm::length(toWindow.yAxis)) / scale;
     const bool isStill = std::abs(zoom - std::exchange(_lastZoom, zoom)) < StillZoomChange;
     if (isStill && std::abs(zoom / _steadyZoom - 1) > TolerableZoomError) _steadyZoom = std::max(zoom, MinZoom);
-    return _steadyZoom * Screen::Scale();
+    return _steadyZoom * scale;
 }
 
 void TextMesh::Build(const TextLayout& layout) {
