@@ -205,6 +205,37 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
     EXPECT_GT(partFrames, Frames / 2);
 }
 
+// Squares apart from each other, each within a cell of its own, change between two pictures: up to the most regions
+// each is a region of its own, beyond that the whole window is drawn again.
+TEST(Damage, DrawsTheWholeWindowAgainBeyondTheMostRegions) {
+    constexpr glm::ivec2 Window{1280, 720};
+    constexpr int Apart = 2 * Damage::CellSize;
+    constexpr int Columns = Window.x / Apart;
+    const auto picture = [&](DrawList& list, int squares, float shift) {
+        list.Clear();
+        for (int square = 0; square < squares; ++square) {
+            const glm::vec2 at(square % Columns * Apart + 2 + shift, square / Columns * Apart + 2);
+            const std::array corners{
+                Vertex{at, {255, 255, 255, 255}}, Vertex{at + glm::vec2(0, 8), {255, 255, 255, 255}},
+                Vertex{at + glm::vec2(8, 8), {255, 255, 255, 255}}, Vertex{at + glm::vec2(8, 0), {255, 255, 255, 255}}};
+            list.Add(nullptr, Platform::Blend::Normal, corners);
+            list.EndRun();
+        }
+    };
+    for (const auto& [squares, everything] : {std::pair{Damage::MostRegions, false}, {Damage::MostRegions + 1, true}}) {
+        Damage damage;
+        std::array<DrawList, 2> lists;
+        picture(lists[0], static_cast<int>(squares), 0);
+        damage.Compare(lists[0], Window, true);
+        picture(lists[1], static_cast<int>(squares), 4);
+        damage.Compare(lists[1], Window, true);
+        EXPECT_EQ(damage.Everything(), everything) << squares << " squares";
+        if (!everything) {
+            EXPECT_EQ(damage.Parts().regions.size(), squares);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(InTheBackBufferOrATexture, Repaint,
                          testing::Values(Case{false, 0, 0, false}, Case{false, 0, 0, true}, Case{true, 0, 0, true},
                                          Case{false, 0.4F, 4, true}));
