@@ -13,4 +13,11 @@ inline void Prefetch(const void* address) {
     __builtin_prefetch(address);
 }
 
+/// The same for every cache line that the `size` bytes from `first` touch, wherever they begin in a line.
+inline void PrefetchBytes(const void* first, size_t size) {
+    const auto* bytes = static_cast<const std::byte*>(first);
+    for (size_t offset = 0; offset < size; offset += CacheLine) Prefetch(bytes + offset);
+    if (size > 0) Prefetch(bytes + size - 1);
+}
+
 }  // namespace Engine

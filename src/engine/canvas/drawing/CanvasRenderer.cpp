@@ -15,15 +15,13 @@ void CanvasRenderer::AskAhead(std::span<const PlacedGraphic> visible, size_t dra
     constexpr size_t GraphicAhead = 6;
     constexpr size_t RunsAhead = 3;
     if (drawing + GraphicAhead < visible.size()) {
-        const auto* bytes = reinterpret_cast<const std::byte*>(visible[drawing + GraphicAhead].graphic);
-        for (size_t offset = 0; offset < sizeof(Graphic); offset += CacheLine) Prefetch(bytes + offset);
+        PrefetchBytes(visible[drawing + GraphicAhead].graphic, sizeof(Graphic));
     }
     if (drawing + RunsAhead >= visible.size()) return;
     const KeptShapes& kept = visible[drawing + RunsAhead].graphic->_kept;
     const std::span<const DrawList::Run> lastRuns = _lists.at((_picture - 1) % 2).Runs();
     if (kept.picture != _picture - 1 || kept.runs == 0 || kept.firstRun >= lastRuns.size()) return;
-    const auto* bytes = reinterpret_cast<const std::byte*>(&lastRuns[kept.firstRun]);
-    for (size_t offset = 0; offset < sizeof(DrawList::Run); offset += CacheLine) Prefetch(bytes + offset);
+    PrefetchBytes(&lastRuns[kept.firstRun], sizeof(DrawList::Run));
 }
 
 void CanvasRenderer::Draw() {

@@ -217,13 +217,9 @@ bool DrawList::AnyOverlaps(const Batch& batch, const Box& box) const {
 /// Asks for the first vertices of a run ahead of cutting them: they lie in a graphic's store, which no one has read
 /// since the graphic drew into it, often pictures ago.
 void DrawList::Prefetch(const Run& run) {
-    // Fewer than a cache line apart, so that no line is missed.
-    constexpr size_t Step = CacheLine / sizeof(Platform::Vertex);
-    constexpr size_t MostVertices = 16 * Step;
-    const size_t end = std::min(run.endVertex, run.firstVertex + MostVertices);
-    for (size_t vertex = run.firstVertex; vertex < end; vertex += Step) {
-        Engine::Prefetch(run.store->vertices.data() + vertex);
-    }
+    constexpr size_t MostBytes = 16 * CacheLine;
+    const size_t bytes = (run.endVertex - run.firstVertex) * sizeof(Platform::Vertex);
+    PrefetchBytes(run.store->vertices.data() + run.firstVertex, std::min(bytes, MostBytes));
 }
 
 /// To at least twice the room, so that it seldom grows.
