@@ -51,7 +51,7 @@ private:
             if (!held.reach) continue;
             Engine::CanvasState state = placed.state;
             if (state.clip == stage) state.clip = everywhere;
-            _list.Clear();
+            _list.Clear(Engine::Screen::WindowSize());
             Engine::Painter painter(_list, state, placed.graphic->GetMaterial(), placed.graphic->Tint());
             placed.graphic->Draw(painter);
             _list.EndRun();

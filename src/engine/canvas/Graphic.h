@@ -44,6 +44,7 @@ public:
     bool WasDrawn() const;
 
     /// The area, in its own space, outside which it draws nothing; none when that is not known. `rect` is the object's.
+    /// One without width or height is drawn nothing of.
     virtual std::optional<Rect> Extent(const Rect& rect) const { return rect; }
     /// A place in the drawing order apart from its canvas: just in front of the canvases of that layer and order.
     virtual std::optional<Sorting> OwnSorting() const { return std::nullopt; }

@@ -9,6 +9,8 @@ class HitArea : public Graphic {
 public:
     HitArea() { SetRaycastTarget(true); }
 
+    /// None, so that it is no part of the picture.
+    std::optional<Rect> Extent(const Rect& /*rect*/) const override { return Rect{}; }
     void Draw(Painter& /*painter*/) override {}
 };
 

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/HitArea.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/Reach.h"
@@ -97,6 +98,8 @@ TEST_F(Drawing, WhatCannotBeSeenIsNotDrawnAndKnowsIt) {
         <Object name="OffScreen" size="9" position="5000 0"><Image/></Object>
         <Object name="Flat" size="9" scale="0"><Image/></Object>
         <Object name="Faded" size="9"><CanvasGroup alpha="0"/><Image/></Object>
+        <Object name="Thin" size="0 9"><Image/></Object>
+        <Object name="Hit" size="9"><HitArea/></Object>
         <Object name="Mask" size="9"><RectMask/>
           <Object name="Clipped" size="9" position="50 0"><Image/></Object>
           <Object name="Exempt" size="9" position="50 0"><Image maskable="false"/></Object>
@@ -104,9 +107,10 @@ TEST_F(Drawing, WhatCannotBeSeenIsNotDrawnAndKnowsIt) {
     EXPECT_EQ(QuadColors().size(), 2U);
     Step();
     for (const char* path : {"Shown", "Mask/Exempt"}) EXPECT_TRUE(The<Image>(path).WasDrawn()) << path;
-    for (const char* path : {"OffScreen", "Flat", "Faded", "Mask/Clipped"}) {
+    for (const char* path : {"OffScreen", "Flat", "Faded", "Thin", "Mask/Clipped"}) {
         EXPECT_FALSE(The<Image>(path).WasDrawn()) << path;
     }
+    EXPECT_FALSE(The<HitArea>("Hit").WasDrawn());
 
     At("Shown").SetActive(false);
     Draw();

@@ -171,7 +171,7 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
 
         DrawList& list = lists.at(frame % 2);
         const DrawList& last = lists.at((frame + 1) % 2);
-        list.Clear();
+        list.Clear(WindowSize);
         int run = 0;
         for (Shape& shape : shapes) {
             if (!shape.shown) {
@@ -212,7 +212,7 @@ TEST(Damage, DrawsTheWholeWindowAgainBeyondTheMostRegions) {
     constexpr int Apart = 2 * Damage::CellSize;
     constexpr int Columns = Window.x / Apart;
     const auto picture = [&](DrawList& list, int squares, float shift) {
-        list.Clear();
+        list.Clear(Window);
         for (int square = 0; square < squares; ++square) {
             const glm::vec2 at(square % Columns * Apart + 2 + shift, square / Columns * Apart + 2);
             const std::array corners{

@@ -29,7 +29,8 @@ void CanvasRenderer::Draw() {
     ++_picture;
     DrawList& list = _lists.at(_picture % 2);
     const DrawList& lastList = _lists.at((_picture - 1) % 2);
-    list.Clear();
+    Platform::Renderer& renderer = Platform::Use<Platform::Renderer>();
+    list.Clear(renderer.Size());
     const std::span<const PlacedGraphic> visible = _walk.Visible();
     for (size_t drawing = 0; drawing < visible.size(); ++drawing) {
         AskAhead(visible, drawing);
@@ -52,7 +53,7 @@ void CanvasRenderer::Draw() {
             if (!list.SameRuns(firstRun, runs, lastList, kept.firstRun, kept.runs)) ++_check->differed;
         }
     }
-    _repainter.Draw(list, Platform::Use<Platform::Renderer>());
+    _repainter.Draw(list, renderer);
 }
 
 }  // namespace Engine

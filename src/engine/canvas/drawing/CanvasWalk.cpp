@@ -73,7 +73,7 @@ void CanvasWalk::Consider(Graphic& graphic, const CanvasState& state) {
     const Rect& clip = graphic.Maskable() ? state.clip : _stage;
     const std::optional<Rect> extent = _goal == Goal::Visible ? graphic.Extent(state.rect) : state.rect;
     if (!(clip.size.x > 0 && clip.size.y > 0)) return;
-    if (extent && !state.toWindow.Bounds(*extent).Overlaps(clip)) return;
+    if (extent && !(extent->size.x > 0 && extent->size.y > 0 && state.toWindow.Bounds(*extent).Overlaps(clip))) return;
 
     _found.push_back({&graphic, state});
     _found.back().state.clip = clip;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr size_t ExpectedRuns = 1024;
 constexpr size_t ExpectedBatches = 64;
+constexpr size_t ExpectedRunsInBatch = 64;
 
 /// As a painter gives an upright quad: the corners go round from one with the lower colour, and the texture's places
 /// and the colours follow the edges.
@@ -37,19 +38,18 @@ std::uint64_t PrintOf(const DrawList::Run& run) {
 
 /// The window in tiles, eight by eight of them, and the plane beyond it wrapped onto them: boxes that overlap share a
 /// tile, and so a bit. Most boxes that do not, share none. The tiles of a row are the bits of a byte.
-std::uint64_t TilesOf(const DrawList::Box& box) {
-    constexpr float TileSize = 64;
+std::uint64_t TilesOf(const DrawList::Box& box, glm::vec2 tileSize) {
     constexpr int Tiles = 8;
     constexpr float Beyond = 1 << 20;  // So that the conversions to whole numbers are defined.
     if (!(box.left <= box.right && box.top <= box.bottom)) return 0;
     // The first tile, wrapped, and how many follow it.
-    const auto spread = [&](float from, float to) {
-        const int first = static_cast<int>(std::floor(std::clamp(from, -Beyond, Beyond) / TileSize));
-        const int last = static_cast<int>(std::floor(std::clamp(to, -Beyond, Beyond) / TileSize));
+    const auto spread = [&](float from, float to, float size) {
+        const int first = static_cast<int>(std::floor(std::clamp(from / size, -Beyond, Beyond)));
+        const int last = static_cast<int>(std::floor(std::clamp(to / size, -Beyond, Beyond)));
         return std::pair(((first % Tiles) + Tiles) % Tiles, std::min(last - first, Tiles - 1));
     };
-    const auto [firstColumn, moreColumns] = spread(box.left, box.right);
-    const auto [firstRow, moreRows] = spread(box.top, box.bottom);
+    const auto [firstColumn, moreColumns] = spread(box.left, box.right, tileSize.x);
+    const auto [firstRow, moreRows] = spread(box.top, box.bottom, tileSize.y);
     const std::uint32_t columnsFromFirst = ((2U << moreColumns) - 1) << firstColumn;
     const std::uint64_t columns = (columnsFromFirst | columnsFromFirst >> Tiles) & 0xFFU;
     constexpr std::uint64_t EachRow = 0x0101010101010101ULL;
@@ -82,7 +82,9 @@ DrawList::DrawList() {
     _batches.reserve(ExpectedBatches);
 }
 
-void DrawList::Clear() {
+void DrawList::Clear(glm::vec2 window) {
+    constexpr float Tiles = 8;
+    _tileSize = glm::max(window / Tiles, glm::vec2(1));
     _ownStore.vertices.clear();
     _ownStore.indices.clear();
     _store = &_ownStore;
@@ -180,13 +182,14 @@ bool DrawList::SameRuns(size_t first, size_t count, const DrawList& other, size_
 }
 
 void DrawList::Place(const Run& run) {
-    const std::uint64_t tiles = TilesOf(run.box);
+    const std::uint64_t tiles = TilesOf(run.box, _tileSize);
     Batch& batch = BatchFor(run, tiles);
+    _boxesOfBatch[batch.boxes].push_back(run.box);
     const int index = static_cast<int>(_runs.size());
     Run& placed = _runs.emplace_back(run);
-    placed.previous = std::exchange(batch.last, index);
     placed.next = NoRun;
-    (placed.previous == NoRun ? batch.first : _runs[placed.previous].next) = index;
+    (batch.last == NoRun ? batch.first : _runs[batch.last].next) = index;
+    batch.last = index;
     batch.bounds.Grow(placed.box);
     batch.tiles |= tiles;
 }
@@ -198,20 +201,21 @@ DrawList::Batch& DrawList::BatchFor(const Run& run, std::uint64_t tiles) {
     for (; place > 0; --place) {
         Batch& batch = _batches[place - 1];
         if (batch.texture == run.texture && batch.blend == run.blend) match = &batch;
-        // Most batches lie elsewhere, which the sketch and the bounds tell without a walk along the chain.
+        // Most batches lie elsewhere, which the sketch and the bounds tell without going through their runs.
         if ((batch.tiles & tiles) != 0 && batch.bounds.Overlaps(run.box) && AnyOverlaps(batch, run.box)) break;
     }
     if (match) return *match;
-    return *_batches.insert(_batches.begin() + static_cast<std::ptrdiff_t>(place), {run.texture, run.blend});
+    const auto boxes = static_cast<std::uint32_t>(_batches.size());
+    if (boxes == _boxesOfBatch.size()) _boxesOfBatch.emplace_back().reserve(ExpectedRunsInBatch);
+    _boxesOfBatch[boxes].clear();
+    return *_batches.insert(_batches.begin() + static_cast<std::ptrdiff_t>(place),
+                            {.texture = run.texture, .blend = run.blend, .boxes = boxes});
 }
 
+/// The latest runs are the likeliest to overlap, as what is drawn together lies together.
 bool DrawList::AnyOverlaps(const Batch& batch, const Box& box) const {
-    for (int index = batch.last; index != NoRun;) {
-        const Run& run = _runs[index];
-        if (run.box.Overlaps(box)) return true;
-        index = run.previous;
-    }
-    return false;
+    const std::vector<Box>& boxes = _boxesOfBatch[batch.boxes];
+    return std::any_of(boxes.rbegin(), boxes.rend(), [&](const Box& other) { return other.Overlaps(box); });
 }
 
 /// Asks for the first vertices of a run ahead of cutting them: they lie in a graphic's store, which no one has read

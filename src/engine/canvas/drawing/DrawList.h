@@ -48,8 +48,7 @@ public:
         /// Equal for runs that draw the same pixels: it covers the shapes, their texture and its content, and the
         /// blend.
         std::uint64_t print = 0;
-        int previous = NoRun;  ///< In its batch, as is the next.
-        int next = NoRun;
+        int next = NoRun;  ///< In its batch.
         /// When it was taken again from another list: its index there.
         int takenFrom = NoRun;
     };
@@ -59,7 +58,8 @@ public:
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
 
-    void Clear();
+    /// Empties the list for a picture of the window's size, in pixels.
+    void Clear(glm::vec2 window);
 
     /// Ends the run, and puts the shapes that follow in `store`, emptied first; null puts them in the list's own.
     void StoreIn(ShapeStore* store);
@@ -134,6 +134,8 @@ private:
         std::uint64_t tiles = 0;
         int first = NoRun;
         int last = NoRun;
+        /// Where the boxes of its runs lie side by side, which are quicker to go through than its chain.
+        std::uint32_t boxes = 0;
     };
 
     void PlaceRun();
@@ -150,6 +152,11 @@ private:
     ShapeStore* _store = &_ownStore;
     std::vector<Run> _runs;
     std::vector<Batch> _batches;
+    /// The boxes of each batch's runs, the batches in the order of their making. They are kept from picture to picture,
+    /// so that they seldom grow.
+    std::vector<std::vector<Box>> _boxesOfBatch;
+    /// Of the sketches of where runs lie: an eighth of the window each way.
+    glm::vec2 _tileSize{64, 64};
 
     Run _run;
 };
