@@ -16,7 +16,6 @@ namespace {
 
 constexpr size_t ExpectedRuns = 1024;
 constexpr size_t ExpectedBatches = 64;
-constexpr size_t ExpectedRunsInBatch = 64;
 
 /// As a painter gives an upright quad: the corners go round from one with the lower colour, and the texture's places
 /// and the colours follow the edges.
@@ -184,12 +183,11 @@ bool DrawList::SameRuns(size_t first, size_t count, const DrawList& other, size_
 void DrawList::Place(const Run& run) {
     const std::uint64_t tiles = TilesOf(run.box, _tileSize);
     Batch& batch = BatchFor(run, tiles);
-    _boxesOfBatch[batch.boxes].push_back(run.box);
     const int index = static_cast<int>(_runs.size());
     Run& placed = _runs.emplace_back(run);
+    placed.previous = std::exchange(batch.last, index);
     placed.next = NoRun;
-    (batch.last == NoRun ? batch.first : _runs[batch.last].next) = index;
-    batch.last = index;
+    (placed.previous == NoRun ? batch.first : _runs[placed.previous].next) = index;
     batch.bounds.Grow(placed.box);
     batch.tiles |= tiles;
 }
@@ -201,21 +199,20 @@ DrawList::Batch& DrawList::BatchFor(const Run& run, std::uint64_t tiles) {
     for (; place > 0; --place) {
         Batch& batch = _batches[place - 1];
         if (batch.texture == run.texture && batch.blend == run.blend) match = &batch;
-        // Most batches lie elsewhere, which the sketch and the bounds tell without going through their runs.
+        // Most batches lie elsewhere, which the sketch and the bounds tell without a walk along the chain.
         if ((batch.tiles & tiles) != 0 && batch.bounds.Overlaps(run.box) && AnyOverlaps(batch, run.box)) break;
     }
     if (match) return *match;
-    const auto boxes = static_cast<std::uint32_t>(_batches.size());
-    if (boxes == _boxesOfBatch.size()) _boxesOfBatch.emplace_back().reserve(ExpectedRunsInBatch);
-    _boxesOfBatch[boxes].clear();
-    return *_batches.insert(_batches.begin() + static_cast<std::ptrdiff_t>(place),
-                            {.texture = run.texture, .blend = run.blend, .boxes = boxes});
+    return *_batches.insert(_batches.begin() + static_cast<std::ptrdiff_t>(place), {run.texture, run.blend});
 }
 
-/// The latest runs are the likeliest to overlap, as what is drawn together lies together.
 bool DrawList::AnyOverlaps(const Batch& batch, const Box& box) const {
-    const std::vector<Box>& boxes = _boxesOfBatch[batch.boxes];
-    return std::any_of(boxes.rbegin(), boxes.rend(), [&](const Box& other) { return other.Overlaps(box); });
+    for (int index = batch.last; index != NoRun;) {
+        const Run& run = _runs[index];
+        if (run.box.Overlaps(box)) return true;
+        index = run.previous;
+    }
+    return false;
 }
 
 /// Asks for the first vertices of a run ahead of cutting them: they lie in a graphic's store, which no one has read

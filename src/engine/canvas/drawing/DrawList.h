@@ -48,7 +48,8 @@ public:
         /// Equal for runs that draw the same pixels: it covers the shapes, their texture and its content, and the
         /// blend.
         std::uint64_t print = 0;
-        int next = NoRun;  ///< In its batch.
+        int previous = NoRun;  ///< In its batch, as is the next.
+        int next = NoRun;
         /// When it was taken again from another list: its index there.
         int takenFrom = NoRun;
     };
@@ -134,8 +135,6 @@ private:
         std::uint64_t tiles = 0;
         int first = NoRun;
         int last = NoRun;
-        /// Where the boxes of its runs lie side by side, which are quicker to go through than its chain.
-        std::uint32_t boxes = 0;
     };
 
     void PlaceRun();
@@ -152,9 +151,6 @@ private:
     ShapeStore* _store = &_ownStore;
     std::vector<Run> _runs;
     std::vector<Batch> _batches;
-    /// The boxes of each batch's runs, the batches in the order of their making. They are kept from picture to picture,
-    /// so that they seldom grow.
-    std::vector<std::vector<Box>> _boxesOfBatch;
     /// Of the sketches of where runs lie: an eighth of the window each way.
     glm::vec2 _tileSize{64, 64};
 
