@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/HitArea.h"
@@ -116,6 +117,19 @@ TEST_F(Drawing, WhatCannotBeSeenIsNotDrawnAndKnowsIt) {
     Draw();
     Step();
     EXPECT_FALSE(The<Image>("Shown").WasDrawn());
+}
+
+// A field is a hit area too, but one that draws: its caret blinks while it has the keyboard.
+TEST_F(Drawing, AFieldWithTheKeyboardBlinksItsCaret) {
+    Show(R"(<Object name="Field" size="400 80"><InputField text="Line"/>
+              <Object name="Line" stretch="10"><Text align="left"/></Object></Object>)");
+    Tap({0, 0});
+    std::set<size_t> quads;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        quads.insert(QuadColors().size());
+    }
+    EXPECT_THAT(quads, ElementsAre(0U, 1U));
 }
 
 // A row that promises where all below it lies is skipped, by drawing and by the pointer, only while that misses the

@@ -22,6 +22,8 @@ public:
     void OnPointerClick(const PointerEventData& /*event*/) override {}
     void OnText(std::string_view text) override;
     void OnKey(Platform::Key key) override;
+    /// Unlike a plain hit area, it draws: its caret.
+    std::optional<Rect> Extent(const Rect& rect) const override { return rect; }
     void Draw(Painter& painter) override;
 
     /// Enter was pressed.
