@@ -13,3 +13,10 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// A library that the graphics driver loads keeps its thread-local variables in blocks of their own, whose size this
+// runtime guesses from the bytes before them: now and then it reads a size of gigabytes there, and the leak check
+// crashes scanning it. Left unscanned, those blocks hold nothing of the game's.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
