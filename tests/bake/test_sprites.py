@@ -29,13 +29,16 @@ class SpriteBaker(unittest.TestCase):
         environment = {**os.environ, "XDG_CACHE_HOME": str(self.root / "cache")}
         return subprocess.run(command, env=environment, capture_output=True, text=True, check=False)
 
-    def pixel(self, name, x, y):
-        """The RGBA value, in hexadecimal, at a position counted from the sprite's top left corner."""
+    def pixel(self, name, x, y, half=False):
+        """The RGBA value, in hexadecimal, at a position counted from the sprite's top left corner: on the page, or on
+        the page at half its size at half that position."""
         page = ElementTree.parse(self.output / "index.xml").find(f"Page/Sprite[@name='{name}']/..")
         sprite = page.find(f"Sprite[@name='{name}']")
-        width, height = int(page.get("width")), int(page.get("height"))
-        pam = subprocess.check_output(["dwebp", "-quiet", "-pam", self.output / page.get("file"), "-o", "-"])
-        start = ((int(sprite.get("y")) + y) * width + int(sprite.get("x")) + x) * 4
+        keys = ("half", "halfWidth", "halfHeight") if half else ("file", "width", "height")
+        file, width, height = page.get(keys[0]), int(page.get(keys[1])), int(page.get(keys[2]))
+        pam = subprocess.check_output(["dwebp", "-quiet", "-pam", self.output / file, "-o", "-"])
+        left, top = ((int(sprite.get(key)) + offset) // (2 if half else 1) for key, offset in (("x", x), ("y", y)))
+        start = (top * width + left) * 4
         return pam[-width * height * 4 :][start : start + 4].hex()
 
     def test_filtering_meets_only_the_sprites_own_colour(self):
@@ -45,6 +48,17 @@ class SpriteBaker(unittest.TestCase):
         self.assertEqual(self.pixel("Kit/full", -1, -1), "ff0000ff")
         self.assertEqual(self.pixel("Kit/full", 8, 8), "ff0000ff")
         self.assertEqual(self.pixel("Kit/half", 4, 4), "0000ff00")
+
+    def test_each_page_comes_at_half_its_size_too(self):
+        self.write("sprites/Kit/red.svg", '<rect width="8" height="8" fill="red" stroke="none"/>', SMALL)
+        blue = '<rect width="8" height="9" fill="blue" stroke="none"/>'
+        self.write("sprites/Kit/blue.svg", blue, 'width="8" height="9"')
+        self.assertEqual(self.bake().returncode, 0)
+        page = ElementTree.parse(self.output / "index.xml").find("Page")
+        self.assertEqual(int(page.get("halfWidth")), (int(page.get("width")) + 1) // 2)
+        self.assertEqual(int(page.get("halfHeight")), (int(page.get("height")) + 1) // 2)
+        self.assertEqual(self.pixel("Kit/red", 4, 4, half=True), "ff0000ff")
+        self.assertEqual(self.pixel("Kit/blue", 4, 4, half=True), "0000ffff")
 
     def test_an_edit_to_a_part_reaches_the_sprites_that_use_it(self):
         self.write("sprites/Kit/tile.svg", '<use href="#outer"/>', SMALL)

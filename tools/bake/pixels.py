@@ -7,6 +7,8 @@ from drawing import run_tool
 CHANNELS = 4
 
 _ALL_IF_NONZERO = bytes([0] + [0xFF] * 255)
+# Lossless, and the colour of clear pixels kept, which filtering reads.
+_PAGE_ENCODING = ["-quiet", "-z", "3", "-exact"]
 
 
 @dataclass
@@ -28,7 +30,13 @@ class Picture:
 
     def to_webp(self):
         header = f"P7\nWIDTH {self.width}\nHEIGHT {self.height}\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n"
-        return run_tool(["cwebp", "-quiet", "-z", "3", "-exact", "-o", "-", "--", "-"], header.encode() + self.data)
+        return run_tool(["cwebp", *_PAGE_ENCODING, "-o", "-", "--", "-"], header.encode() + self.data)
+
+    @staticmethod
+    def shrink_webp(webp, width, height):
+        """A WebP picture scaled down to that size, in WebP as well."""
+        size = [str(width), str(height)]
+        return run_tool(["cwebp", *_PAGE_ENCODING, "-resize", *size, "-o", "-", "--", "-"], webp)
 
     def rows(self):
         stride = self.width * CHANNELS

@@ -42,6 +42,15 @@ class Page:
     height: int
     margin: int
 
+    @property
+    def half_file(self):
+        """The page at half its size, which a window that shows it no larger decodes in a quarter of the time."""
+        return self.file.removesuffix(".webp") + ".half.webp"
+
+    @property
+    def half_size(self):
+        return (self.width + 1) // 2, (self.height + 1) // 2
+
 
 def read_sprite(svg, atlas, name, parts, path):
     source = f"{path}: {name}"
@@ -139,6 +148,8 @@ def render_sprite(sprite, cache):
 
 
 def bake_page(page, cache, renderers):
+    """The page, and the page at half its size."""
+
     def compose():
         canvas = Picture.blank(page.width, page.height)
         pictures = renderers.map(lambda sprite: render_sprite(sprite, cache), page.sprites)
@@ -146,7 +157,8 @@ def bake_page(page, cache, renderers):
             canvas.paste(picture.extruded(page.margin), sprite.x - page.margin, sprite.y - page.margin)
         return canvas.to_webp()
 
-    return cache.fetch(digest(page), compose)
+    webp = cache.fetch(digest(page), compose)
+    return webp, cache.fetch(digest(page, "half"), lambda: Picture.shrink_webp(webp, *page.half_size))
 
 
 def numbers(values):
@@ -156,7 +168,9 @@ def numbers(values):
 def index_of(pages):
     root = ElementTree.Element("Atlases")
     for page in pages:
+        half_width, half_height = page.half_size
         entry = ElementTree.SubElement(root, "Page", file=page.file, width=str(page.width), height=str(page.height))
+        entry.attrib.update(half=page.half_file, halfWidth=str(half_width), halfHeight=str(half_height))
         for sprite in page.sprites:
             attributes = {key: str(getattr(sprite, key)) for key in ("name", "x", "y", "width", "height")}
             attributes["size"] = numbers(sprite.size)
@@ -177,10 +191,12 @@ def bake(art, output):
     cache = open_cache()
     # Two pools, because a page waits for its sprites.
     with ThreadPoolExecutor(os.cpu_count()) as renderers, ThreadPoolExecutor(os.cpu_count()) as composers:
-        for page, webp in zip(pages, composers.map(lambda page: bake_page(page, cache, renderers), pages)):
+        for page, (webp, half) in zip(pages, composers.map(lambda page: bake_page(page, cache, renderers), pages)):
             write_if_changed(output / page.file, webp)
+            write_if_changed(output / page.half_file, half)
     write_if_changed(output / "index.xml", index_of(pages))
-    for stale in set(output.glob("*.webp")) - {output / page.file for page in pages}:
+    baked = {output / file for page in pages for file in (page.file, page.half_file)}
+    for stale in set(output.glob("*.webp")) - baked:
         stale.unlink()
 
 

@@ -311,6 +311,16 @@ TEST_F(Drawing, APageIsDecodedAtTheSizeThatTheWindowShowsAndAgainWhenTheWindowGr
     EXPECT_EQ(textureSize(), glm::ivec2(960, 380));
 }
 
+TEST_F(Drawing, APageIsDecodedFromItsHalfSizePictureWhenThatIsSharpEnough) {
+    const PageEntry& logo = SpriteIndex::Get().Pages().at(SpriteIndex::Get().Find("Pictures/logo")->page);
+    ASSERT_TRUE(logo.half);
+    EXPECT_EQ(logo.half->size, glm::ivec2(480, 190));
+    EXPECT_EQ(logo.AtLeast({480, 190}).path, logo.half->path);
+    EXPECT_EQ(logo.AtLeast({100, 20}).path, logo.half->path);
+    EXPECT_EQ(logo.AtLeast({481, 190}).path, logo.file.path);
+    EXPECT_EQ(logo.AtLeast({480, 191}).path, logo.file.path);
+}
+
 // A decode that another thread finishes while a picture is drawn gives the graphics that follow the sharper texture,
 // and those before it still draw with the old one.
 TEST_F(Drawing, ARegionIsGoodUntilTheEndOfTheNextFrameThoughASharperTextureReplacesIt) {

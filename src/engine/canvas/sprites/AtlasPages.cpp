@@ -24,8 +24,8 @@ constexpr float SharpEnough = 0.9F;
 
 Platform::Bitmap Decode(size_t page, float scale) {
     const PageEntry& entry = SpriteIndex::Get().Pages()[page];
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(entry.size) * scale)), 1);
-    return Platform::DecodeWebp(Platform::Files::Read(entry.path), std::nullopt, size);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(entry.file.size) * scale)), 1);
+    return Platform::DecodeWebp(Platform::Files::Read(entry.AtLeast(size).path), std::nullopt, size);
 }
 
 /// The share of its own size at which a page shows every sprite as sharp as a window of the design's size does.

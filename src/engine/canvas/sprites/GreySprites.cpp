@@ -87,9 +87,10 @@ void GreySprites::Deliver() {
     for (auto& [page, sprites] : byPage) {
         auto& cut = *_cuts.emplace_back(std::make_unique<Cut>(Cut{.sprites = std::move(sprites)}));
         cut.area = Around(cut.sprites);
-        std::packaged_task<Platform::Bitmap()> decode([path = SpriteIndex::Get().Pages()[page].path, area = cut.area] {
-            return Platform::DecodeWebp(Platform::Files::Read(path), area);
-        });
+        std::packaged_task<Platform::Bitmap()> decode(
+            [path = SpriteIndex::Get().Pages()[page].file.path, area = cut.area] {
+                return Platform::DecodeWebp(Platform::Files::Read(path), area);
+            });
         cut.pixels = decode.get_future();
         cut.decoder =
             std::jthread([decode = std::move(decode), mark = Platform::PendingWork()]() mutable { decode(); });

@@ -10,11 +10,16 @@ namespace {
 struct PageAttributes {
     std::string file;
     Vec2 size{0, 0};
+    std::string half;
+    glm::ivec2 halfSize{0, 0};
 
     void Describe(Fields& fields) {
         fields.Required("file", file);
         fields.Required("width", size.x);
         fields.Required("height", size.y);
+        fields.Optional("half", half);
+        fields.Optional("halfWidth", halfSize.x);
+        fields.Optional("halfHeight", halfSize.y);
     }
 };
 
@@ -28,6 +33,10 @@ void SpriteEntry::Describe(Fields& fields) {
     fields.Required("height", pixels.height);
     fields.Required("size", size);
     fields.Optional("border", border);
+}
+
+const PageFile& PageEntry::AtLeast(glm::ivec2 size) const {
+    return half && half->size.x >= size.x && half->size.y >= size.y ? *half : file;
 }
 
 const SpriteIndex& SpriteIndex::Get() {
@@ -50,7 +59,8 @@ SpriteIndex::SpriteIndex() {
             sprite.uv = {Vec2(pixels.x, pixels.y) / page.size, Vec2(pixels.width, pixels.height) / page.size};
             _sprites.emplace(sprite.name, sprite);
         }
-        _pages.push_back({folder + page.file, glm::ivec2(page.size)});
+        PageEntry& entry = _pages.emplace_back(PageEntry{.file = {folder + page.file, glm::ivec2(page.size)}});
+        if (!page.half.empty()) entry.half = PageFile{folder + page.half, page.halfSize};
     }
 }
 

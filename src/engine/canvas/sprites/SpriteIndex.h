@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,19 @@ struct SpriteEntry {
     void Describe(Fields& fields);
 };
 
-/// One baked picture that holds sprites.
-struct PageEntry {
+/// A baked picture of a page.
+struct PageFile {
     std::string path;
     glm::ivec2 size{};
+};
+
+/// One baked picture that holds sprites, and the same at half its size, which decodes in a quarter of the time.
+struct PageEntry {
+    PageFile file;
+    std::optional<PageFile> half;
+
+    /// The smallest of the page's pictures that is at least that large.
+    const PageFile& AtLeast(glm::ivec2 size) const;
 };
 
 /// The list of the baked sprites. It is read on first use and never changes, so it outlives every `World`.
