@@ -52,6 +52,11 @@ public:
     /// It may draw the last picture's shapes again (`Painter::KeepsLast`).
     virtual void Draw(Painter& painter) = 0;
 
+    /// The size of the whole graphic, all of which its drawing may read: the renderer asks for it a few graphics ahead.
+    virtual size_t DrawnBytes() const { return sizeof(Graphic); }
+    /// Asks for what its drawing reads through its fields, shortly before it draws, once those fields are at hand.
+    virtual void AskAhead() const {}
+
 private:
     friend class CanvasRenderer;
 

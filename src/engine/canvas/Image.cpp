@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/canvas/drawing/Painter.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentTypes.h"
 
@@ -74,6 +75,10 @@ std::optional<float> Image::PreferredSize(Axis axis) {
     if (!_sprite || _type == Type::Tiled || (_type != Type::Simple && _sprite.Border() != Insets()))
         return std::nullopt;
     return Along(axis, _sprite.Size());
+}
+
+void Image::AskAhead() const {
+    if (_sprite) Prefetch(&_sprite.Entry());
 }
 
 void Image::Draw(Painter& painter) {

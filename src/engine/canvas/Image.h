@@ -30,6 +30,9 @@ public:
 
     std::optional<float> PreferredSize(Axis axis) override;
     void Draw(Painter& painter) override;
+    size_t DrawnBytes() const override { return sizeof(*this); }
+    /// Its sprite's place on its page.
+    void AskAhead() const override;
 
 private:
     Rect ShapeWithin(const Rect& rect) const;

@@ -16,6 +16,7 @@ public:
     void SetTexture(std::shared_ptr<TextureSource> texture) { _source.texture = std::move(texture); }
 
     void Draw(Painter& painter) override;
+    size_t DrawnBytes() const override { return sizeof(*this); }
 
 private:
     /// A field, so that a clone shows the same picture; a template has nothing to set in it.

@@ -49,6 +49,7 @@ public:
     std::optional<Rect> Extent(const Rect& /*rect*/) const override { return std::nullopt; }
     std::optional<Sorting> OwnSorting() const override;
     void Draw(Painter& painter) override;
+    size_t DrawnBytes() const override { return sizeof(*this); }
 
 private:
     struct Particle {

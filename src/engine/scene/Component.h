@@ -30,6 +30,8 @@ public:
     }
 
     bool Enabled() const { return _enabled; }
+    /// Where its flags lie, past its first cache line: the walk of the canvas reads them for every drawing component.
+    const void* FlagsPart() const { return &_enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return _running; }
 

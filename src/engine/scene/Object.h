@@ -41,6 +41,8 @@ public:
     const RectTransform& Transform() const { return _transform; }
 
     bool ActiveSelf() const { return _activeSelf; }
+    /// Where `ActiveSelf` lies, which the walk of the canvas reads of every child, visited or not.
+    const void* ActivityPart() const { return &_activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     /// Does nothing when the state is already so.
     void SetActive(bool active);

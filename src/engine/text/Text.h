@@ -38,6 +38,7 @@ public:
     std::optional<float> PreferredSize(Axis axis) override;
     std::optional<Rect> Extent(const Rect& rect) const override;
     void Draw(Painter& painter) override;
+    size_t DrawnBytes() const override { return sizeof(*this); }
 
 private:
     void Invalidate();

@@ -10,14 +10,16 @@ namespace Engine {
 
 /// Asks for what drawing a graphic reads first, a few graphics on: the walk left the graphic in memory long since, and
 /// a kept graphic takes again runs of the last list that were written a picture ago. The graphic is asked for first, so
-/// that the place of its runs is at hand when they are.
+/// that the place of its runs, and what it reads through its own fields, are at hand when they are.
 void CanvasRenderer::AskAhead(std::span<const PlacedGraphic> visible, size_t drawing) const {
     constexpr size_t GraphicAhead = 6;
     constexpr size_t RunsAhead = 3;
     if (drawing + GraphicAhead < visible.size()) {
-        PrefetchBytes(visible[drawing + GraphicAhead].graphic, sizeof(Graphic));
+        const PlacedGraphic& placed = visible[drawing + GraphicAhead];
+        PrefetchBytes(placed.graphic, placed.drawnBytes);
     }
     if (drawing + RunsAhead >= visible.size()) return;
+    visible[drawing + RunsAhead].graphic->AskAhead();
     const KeptShapes& kept = visible[drawing + RunsAhead].graphic->_kept;
     const std::span<const DrawList::Run> lastRuns = _lists.at((_picture - 1) % 2).Runs();
     if (kept.picture != _picture - 1 || kept.runs == 0 || kept.firstRun >= lastRuns.size()) return;
@@ -34,7 +36,8 @@ void CanvasRenderer::Draw() {
     const std::span<const PlacedGraphic> visible = _walk.Visible();
     for (size_t drawing = 0; drawing < visible.size(); ++drawing) {
         AskAhead(visible, drawing);
-        const auto& [graphic, state] = visible[drawing];
+        Graphic* const graphic = visible[drawing].graphic;
+        const CanvasState& state = visible[drawing].state;
         graphic->_drawnInFrame = frame;
         const auto firstRun = static_cast<std::uint32_t>(list.Runs().size());
         const KeptShapes kept = graphic->_kept;

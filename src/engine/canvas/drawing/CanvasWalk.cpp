@@ -49,7 +49,10 @@ void CanvasWalk::Visit(const Object& object, const CanvasState& outer) {
     }
     _trail->Note(object.Children().data());
     _trail->Note(static_cast<const void*>(elements.data()));
-    for (const CanvasElement* element : elements) _trail->Note(element);
+    for (const CanvasElement* element : elements) {
+        _trail->Note(element);
+        _trail->Note(element->FlagsPart());
+    }
     for (const CanvasElement* element : elements) element->Affect(state);
     if (!state.shown || (_goal == Goal::Visible ? state.alpha <= 0 : !state.takesPointer)) return;
 
@@ -58,7 +61,11 @@ void CanvasWalk::Visit(const Object& object, const CanvasState& outer) {
         if (graphic && graphic->Enabled()) Consider(*graphic, state);
     }
     for (const auto& child : object.Children()) {
-        if (child->ActiveSelf()) Visit(*child, state);
+        if (child->ActiveSelf()) {
+            Visit(*child, state);
+        } else {
+            _trail->Note(child->ActivityPart());
+        }
     }
 }
 
@@ -75,7 +82,7 @@ void CanvasWalk::Consider(Graphic& graphic, const CanvasState& state) {
     if (!(clip.size.x > 0 && clip.size.y > 0)) return;
     if (extent && !(extent->size.x > 0 && extent->size.y > 0 && state.toWindow.Bounds(*extent).Overlaps(clip))) return;
 
-    _found.push_back({&graphic, state});
+    _found.push_back({&graphic, state, graphic.DrawnBytes()});
     _found.back().state.clip = clip;
     if (const std::optional<Sorting> sorting = graphic.OwnSorting()) _found.back().state.sortRank = sorting->Rank() + 1;
 }

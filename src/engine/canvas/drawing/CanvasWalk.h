@@ -14,6 +14,8 @@ namespace Engine {
 struct PlacedGraphic {
     Graphic* graphic = nullptr;
     CanvasState state;
+    /// `Graphic::DrawnBytes`, read while the graphic is at hand.
+    size_t drawnBytes = 0;
 
     /// Whether the pointer, at these window pixels, is on it.
     bool Contains(Vec2 point) const;
