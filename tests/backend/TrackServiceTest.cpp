@@ -152,6 +152,7 @@ TEST_F(Tracking, AttributionValuesAreOnTheDiskAtOnceAndMayBelongToAScene) {
     namespace Storage = KorbEventSystem::Utils::LocalizationHelper;
     GetWorld().Root().CreateChild("Yard");
     Storage::Save("seen", true, /*isCommonData=*/false);
+    Platform::Use<Platform::Preferences>().Flush();
     EXPECT_EQ(Platform::Preferences(folder / Platform::Preferences::FileName).GetInt("unity_seen_Yard"), 1);
     EXPECT_FALSE(Storage::Get("seen", false));
 }

@@ -11,6 +11,7 @@ using DebugSwitches = Testing::EngineTest;
 TEST_F(DebugSwitches, AreStoredAtOnceButCountOnlyUnderTheMasterSwitch) {
     DebugManager::Instance().SetIsLogEvent(true);
     EXPECT_FALSE(DebugManager::Instance().IsLogEvent());
+    preferences.Flush();
     EXPECT_EQ(Platform::Preferences(folder / Platform::Preferences::FileName).GetString("key_debug_save_model"),
               R"([{"description":null,"debugName":2,"isDebug":true}])");
 

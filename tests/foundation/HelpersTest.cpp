@@ -90,6 +90,7 @@ TEST_F(TypedPreferences, FlushesAtMostOnceASecond) {
     const auto writeAfter = [this](double seconds, int value) {
         Wait(seconds);
         PlayerPrefsHelper::SetValue("key", value);
+        preferences.Flush();
         return Platform::Preferences(folder / Platform::Preferences::FileName).GetInt("key");
     };
     EXPECT_EQ(writeAfter(0.5, 1), 0);

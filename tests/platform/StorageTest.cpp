@@ -1,4 +1,7 @@
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -54,6 +57,7 @@ TEST_F(StorageTest, PreferencesKeepTheirValuesAndTypes) {
     preferences.SetInt("deleted", 1);
     preferences.DeleteKey("deleted");
     preferences.Save();
+    preferences.Flush();
 
     const Preferences loaded(folder / Preferences::FileName);
     EXPECT_EQ(loaded.GetInt("int"), -7);
@@ -77,9 +81,36 @@ TEST_F(StorageTest, PreferencesThatFailedToSaveAreSavedNextTime) {
     {
         const Provided<Files::Monitor> monitor(FailingAt(Files::Step::Sync));
         preferences.Save();
+        preferences.Flush();
     }
     preferences.Save();
+    preferences.Flush();
     EXPECT_EQ(Preferences(folder / Preferences::FileName).GetInt("key"), 1);
+}
+
+TEST_F(StorageTest, SavingPreferencesDoesNotWaitForTheDiskAndTheLatestValuesWin) {
+    std::promise<void> diskHeld;
+    std::promise<void> diskFrees;
+    std::atomic<int> writes = 0;
+    std::atomic<bool> heldForEver = false;
+    const auto holdTheFirstWrite = [&, frees = diskFrees.get_future().share()](Files::Step step, const std::string&) {
+        if (step != Files::Step::Create || writes++ > 0) return;
+        diskHeld.set_value();
+        heldForEver = frees.wait_for(std::chrono::seconds(10)) != std::future_status::ready;
+    };
+    const Provided<Files::Monitor> monitor(Files::Monitor{holdTheFirstWrite});
+    preferences.SetInt("key", 1);
+    preferences.Save();
+    diskHeld.get_future().wait();
+    for (const int value : {2, 3}) {
+        preferences.SetInt("key", value);
+        preferences.Save();
+    }
+    diskFrees.set_value();
+    preferences.Flush();
+    EXPECT_FALSE(heldForEver) << "a save waited for the disk";
+    EXPECT_EQ(writes, 2) << "the second value is overtaken by the third before it is written";
+    EXPECT_EQ(Preferences(folder / Preferences::FileName).GetInt("key"), 3);
 }
 
 TEST_F(StorageTest, ADataFolderServesOneGameAtATime) {

@@ -39,11 +39,35 @@ void Preferences::Save() {
     for (const auto& [key, value] : _values) {
         stored[key] = std::visit([](const auto& held) { return json(held); }, value);
     }
-    try {
-        Files::Replace(_path, stored.dump(1, '\t', false, json::error_handler_t::replace));
-        _changed = false;
-    } catch (const std::exception& error) {
-        Log::Error("The preferences were not saved: {}", error.what());
+    _unwritten.emplace(stored.dump(1, '\t', false, json::error_handler_t::replace), PendingWork());
+    _changed = false;
+    if (!_writer.joinable()) _writer = std::jthread([this](const std::stop_token& stop) { Write(stop); });
+    _saved.notify_one();
+}
+
+void Preferences::Flush() {
+    std::unique_lock lock(_mutex);
+    _written.wait(lock, [this] { return !_unwritten && !_writing; });
+}
+
+void Preferences::Write(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_saved.wait(lock, stop, [this] { return _unwritten.has_value(); })) {
+        const Unwritten taken = std::move(*std::exchange(_unwritten, std::nullopt));
+        _writing = true;
+        lock.unlock();
+        bool failed = false;
+        try {
+            Files::Replace(_path, taken.text);
+        } catch (const std::exception& error) {
+            Log::Error("The preferences were not saved: {}", error.what());
+            failed = true;
+        }
+        lock.lock();
+        // The values that failed to reach the disk are saved again next time, unless newer ones already wait.
+        _changed = _changed || (failed && !_unwritten);
+        _writing = false;
+        _written.notify_all();
     }
 }
 
