@@ -9,9 +9,11 @@ find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(spdlog REQUIRED)
 
-# What only src/platform/ may include.
-pkg_check_modules(Machine REQUIRED IMPORTED_TARGET sdl2 freetype2 libwebp libwebpdemux libpng libcurl libcrypto)
+# What only src/platform/ may include. libcurl is opened while the game runs, so only its headers are used.
+pkg_check_modules(Machine REQUIRED IMPORTED_TARGET sdl2 freetype2 libwebp libwebpdemux libpng libcrypto)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Curl REQUIRED libcurl)
 
-# Its compile definitions change the layout of its classes, so they have to come from pkg-config.
+# Its compile definitions change the layout of its classes, so they have to come from pkg-config. Only the module of
+# the loopback server links it.
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -10,7 +10,7 @@ target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
 orlamund_sources(sources tests/support EXCEPT tests/support/engine tests/support/game)
 orlamund_library(platform_support ${sources})
 target_include_directories(platform_support PUBLIC tests)
-target_link_libraries(platform_support PUBLIC platform GTest::gmock GTest::gtest PkgConfig::Httplib)
+target_link_libraries(platform_support PUBLIC platform GTest::gmock GTest::gtest)
 
 orlamund_sources(sources tests/support/engine)
 orlamund_library(engine_support ${sources})
@@ -41,10 +41,11 @@ orlamund_tests(program_tests 2 platform_support driver FROM tests/programs)
 orlamund_tests(engine_tests 2 engine_support FROM tests/engine)
 orlamund_tests(platform_tests 1 platform_support FROM tests/platform)
 
-add_dependencies(game_tests art)
+add_dependencies(game_tests art loopback_server)
 add_dependencies(engine_tests art)
 add_dependencies(program_tests orlamund playtest)
 target_link_libraries(platform_tests PRIVATE PkgConfig::Machine)
+add_dependencies(platform_tests loopback_server) # The HTTP client is tested against the loopback server.
 
 add_test(NAME sprite_baker COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tests/bake/test_sprites.py")
 add_test(NAME includes COMMAND Python3::Interpreter -B "${PROJECT_SOURCE_DIR}/tests/check_includes.py")

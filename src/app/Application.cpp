@@ -10,11 +10,17 @@
 #include "platform/Fatal.h"
 #include "platform/Memory.h"
 #include "platform/PendingWork.h"
+#include "platform/SharedLibrary.h"
 #include "platform/time/FrameTime.h"
+#include "simulated/backend/LoopbackServer.h"
 
 namespace App {
 
 using namespace Platform;
+
+std::jthread Application::OpenLibrariesAside() {
+    return SharedLibrary::OpenAside({Http::Library, SharedLibrary::BesideProgram(Simulated::LoopbackServer::Module)});
+}
 
 Application::Application(const Machine& machine, Settings settings, const std::string& firstScene)
     : _settings(std::move(settings)),

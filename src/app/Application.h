@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -34,6 +35,11 @@ public:
         Platform::Renderer& renderer;
         std::uint64_t seed = 0;
     };
+
+    /// Opens the libraries that the game opens while it runs (libcurl, the loopback server's module) on a thread of its
+    /// own, so that the loader's work on them overlaps the window's opening: best once the window has loaded its
+    /// driver. Their users wait for what is not done yet. The thread is joined when the result is destroyed.
+    [[nodiscard]] static std::jthread OpenLibrariesAside();
 
     /// Loads the first scene, unless its name is empty. Throws if it is broken.
     Application(const Machine& machine, Platform::Settings settings, const std::string& firstScene = LoadingScene);

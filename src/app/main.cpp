@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -21,7 +22,8 @@ void Play(const std::string& dataPath, Settings settings) {
     QuitSignals::Catch();
     const DataFolder dataFolder(dataPath);
     const SystemClock clock;
-    Window window(settings.Text("application.name"));
+    std::jthread libraries;
+    Window window(settings.Text("application.name"), [&] { libraries = App::Application::OpenLibrariesAside(); });
     App::Application application({dataFolder, clock, window.GetRenderer(), Random::FreshSeed()}, std::move(settings));
     App::MainLoop(application, window).Run();
 }

@@ -4,12 +4,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
+#include "simulated/backend/LoopbackServer.h"
+#include "support/SilentServer.h"
 
 namespace Testing {
 
@@ -25,35 +23,21 @@ public:
 
     /// With a folder, it speaks HTTPS under a certificate that it makes there and that nobody trusts.
     explicit RecordingServer(const std::string& certificateFolder = {});
-    ~RecordingServer();
 
-    const std::string& Url() const { return _url; }
+    const std::string& Url() const { return _server->Url(); }
     void Answer(std::string body, int status = 200);
     /// The requests since the last call.
     std::vector<Request> Take();
 
 private:
-    std::unique_ptr<httplib::Server> _server;
-    std::string _url;
-    std::thread _thread;
+    Simulated::LoopbackServer::Answer Record(const Simulated::LoopbackServer::Request& request);
 
     std::mutex _mutex;
     std::vector<Request> _requests;
     std::string _body = "{}";
     int _status = 200;
-};
-
-/// A port that takes connections and never says a word.
-class SilentServer {
-public:
-    SilentServer();
-    ~SilentServer();
-
-    const std::string& Url() const { return _url; }
-
-private:
-    int _socket;
-    std::string _url;
+    /// Last, so that it stops before what it records into goes.
+    std::unique_ptr<Simulated::LoopbackServer> _server;
 };
 
 /// Nothing listens here.

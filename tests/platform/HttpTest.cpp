@@ -1,32 +1,33 @@
-#include <atomic>
 #include <cstdlib>
-#include <thread>
+#include <mutex>
+#include <set>
 
-#include <httplib.h>
-
+#include "platform/net/Curl.h"
+#include "simulated/backend/LoopbackServer.h"
 #include "support/PlatformTest.h"
+#include "support/SilentServer.h"
 
 namespace Platform {
 namespace {
 
 using namespace std::chrono_literals;
+using Simulated::LoopbackServer;
+
+LoopbackServer::Answer Nothing(const LoopbackServer::Request& /*request*/) {
+    return {};
+}
 
 class HttpTest : public Testing::PlatformTest {
 protected:
     ~HttpTest() override {
         client.reset();
-        if (!_thread.joinable()) return;
-        server->stop();
-        _thread.join();
+        server.reset();
     }
 
     /// Starts the server and returns its address.
-    std::string Listen() {
-        server->set_tcp_nodelay(true);
-        const int port = server->bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { server->listen_after_bind(); });
-        while (!server->is_running()) std::this_thread::yield();
-        return fmt::format("127.0.0.1:{}", port);
+    std::string Listen(LoopbackServer::Handler handler = Nothing, const LoopbackServer::Options& options = {}) {
+        server = LoopbackServer::Start(options, std::move(handler));
+        return server->Url();
     }
 
     HttpResponse Fetch(HttpRequest request) {
@@ -38,18 +39,17 @@ protected:
         return responses.at(0);
     }
 
-    std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>();
+    std::unique_ptr<LoopbackServer> server;
     std::optional<HttpClient> client{std::in_place};
-
-private:
-    std::thread _thread;
 };
 
 TEST_F(HttpTest, CarriesHeadersAndBodyAndReportsTheStatus) {
-    server->Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(request.get_header_value("Name") + request.get_param_value("q") + request.body, "a/b");
+    const std::string url = Listen([](const LoopbackServer::Request& request) -> LoopbackServer::Answer {
+        if (request.method != "POST" || request.path != "/echo") return {.status = 404};
+        const auto name = request.headers.find("Name");
+        const std::string header = name == request.headers.end() ? "" : name->second;
+        return {.body = header + request.Parameter("q") + request.body, .contentType = "a/b"};
     });
-    const std::string url = "http://" + Listen();
     const std::string body("a\0b", 3);
 
     const HttpResponse echo = Fetch({HttpMethod::Post,
@@ -67,7 +67,7 @@ TEST_F(HttpTest, CarriesHeadersAndBodyAndReportsTheStatus) {
 }
 
 TEST_F(HttpTest, WhatCannotBeSentEndsAsAnError) {
-    const std::string url = "http://" + Listen();
+    const std::string url = Listen();
     const HttpRequest requests[] = {{.url = "http://127.0.0.1:1/"},
                                     {.url = ""},
                                     {.url = "file://" + folder.Write("private", "text")},
@@ -85,16 +85,17 @@ TEST_F(HttpTest, AnUntrustedCertificateIsRefused) {
         "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout '{0}/key' -out '{0}/cert' 2>/dev/null",
         folder.Path());
     ASSERT_EQ(std::system(command.c_str()), 0);
-    server = std::make_unique<httplib::SSLServer>((folder / "cert").c_str(), (folder / "key").c_str());
+    const std::string url = Listen(Nothing, {.certificateFile = folder / "cert", .keyFile = folder / "key"});
 
-    const HttpResponse response = Fetch({.url = "https://" + Listen()});
+    const HttpResponse response = Fetch({.url = url});
     EXPECT_EQ(response.state, HttpState::Error);
     EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
 }
 
 TEST_F(HttpTest, TellsASilentServerFromOneThatCannotBeReached) {
-    // Bound but never accepting: a plain request is sent and not answered, and a TLS handshake never ends.
-    const int port = server->bind_to_any_port("127.0.0.1");
+    // Listening but never accepting: a plain request is sent and not answered, and a TLS handshake never ends.
+    const Testing::SilentServer silent;
+    const int port = silent.Port();
     client.emplace(HttpLimits{.connectTimeout = 200ms, .requestTimeout = 400ms});
 
     EXPECT_EQ(Fetch({.url = fmt::format("http://127.0.0.1:{}/", port)}).state, HttpState::TimedOut);
@@ -104,12 +105,12 @@ TEST_F(HttpTest, TellsASilentServerFromOneThatCannotBeReached) {
 TEST_F(HttpTest, KeepsToItsConnectionLimit) {
     std::mutex mutex;
     std::set<int> ports;
-    server->set_keep_alive_max_count(100);
-    server->Get("/", [&](const httplib::Request& request, httplib::Response&) {
+    const auto record = [&](const LoopbackServer::Request& request) {
         const std::lock_guard lock(mutex);
-        ports.insert(request.remote_port);
-    });
-    const std::string url = "http://" + Listen();
+        ports.insert(request.remotePort);
+        return LoopbackServer::Answer();
+    };
+    const std::string url = Listen(record, {.requestsPerConnection = 100});
     client.emplace(HttpLimits{.connectionsPerServer = 2});
 
     std::vector<int> order;
@@ -122,7 +123,7 @@ TEST_F(HttpTest, KeepsToItsConnectionLimit) {
 
 TEST_F(HttpTest, ACompletionMayThrowAbortOrDestroyItsClient) {
     ExpectLog("broken handler");
-    const HttpRequest request{.url = "http://" + Listen()};
+    const HttpRequest request{.url = Listen()};
     HttpClient::RequestId third = 0;
     HttpState thirdState = HttpState::Finished;
 
@@ -136,6 +137,15 @@ TEST_F(HttpTest, ACompletionMayThrowAbortOrDestroyItsClient) {
     Settle();
 
     EXPECT_EQ(thirdState, HttpState::Aborted);
+}
+
+TEST(CurlLibraryTest, SaysWhatCannotBeFound) {
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    EXPECT_THAT([] { CurlLibrary("libcurl-nowhere.so.4"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("libcurl-nowhere.so.4: cannot open")));
+    EXPECT_THAT([] { CurlLibrary("libc.so.6"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("libc.so.6 has no function curl_global_init")));
 }
 
 }  // namespace

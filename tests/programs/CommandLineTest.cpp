@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -39,6 +40,17 @@ TEST(CommandLineTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
         EXPECT_THAT(game.Errors(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(game.Errors(), '\n'), 1) << game.Errors();
     }
+}
+
+TEST(CommandLineTest, AProgramWithoutTheLoopbackServerBesideItSaysSo) {
+    const Platform::TemporaryFolder folder;
+    const std::string alone = folder / "playtest";
+    std::filesystem::copy_file(Process::Built("playtest"), alone);
+    Process playtest({alone}, "wait 1\n");
+
+    EXPECT_EQ(playtest.Finish(), 1);
+    EXPECT_THAT(playtest.Errors(), HasSubstr("the local backend cannot start: " + folder / "loopback_server.so"));
+    EXPECT_EQ(std::ranges::count(playtest.Errors(), '\n'), 1) << playtest.Errors();
 }
 
 TEST(CommandLineTest, PlaytestAnswersEveryLineAndGoesOnAfterABadOne) {

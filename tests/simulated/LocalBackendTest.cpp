@@ -159,6 +159,15 @@ TEST_F(LocalServerStart, IsLeftOutWhenTheSettingsHaveUrls) {
     EXPECT_EQ(settings.Text("backend.production_url"), "https://backend.example");
 }
 
+TEST_F(LocalServerStart, SaysWhatIsWrongWithTheModuleOfItsServer) {
+    using testing::HasSubstr;
+    using testing::ThrowsMessage;
+    EXPECT_THAT([] { LoopbackServer::FactoryIn("/nowhere/loopback_server.so"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("/nowhere/loopback_server.so: cannot open")));
+    EXPECT_THAT([] { LoopbackServer::FactoryIn("libc.so.6"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("libc.so.6 has no function StartLoopbackServer")));
+}
+
 TEST_F(LocalServerStart, NamesAnUnreadableConfiguration) {
     settings.SetText("local_backend.remote_config", folder.Write("broken.json", "{"));
     EXPECT_THAT([] { Services(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("broken.json")));

@@ -95,13 +95,14 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const std::string& title) : _video(false), _window(nullptr, SDL_DestroyWindow) {
-    Open(title, SizeThatFitsTheDisplay(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+Window::Window(const std::string& title, const std::function<void()>& driverLoaded)
+    : _video(false), _window(nullptr, SDL_DestroyWindow) {
+    Open(title, SizeThatFitsTheDisplay(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, driverLoaded);
     SDL_SetWindowMinimumSize(_window.get(), SmallestSize.x, SmallestSize.y);
 }
 
 Window::Window(glm::ivec2 offscreenSize) : _video(true), _window(nullptr, SDL_DestroyWindow) {
-    Open("", offscreenSize, 0);
+    Open("", offscreenSize, 0, {});
 }
 
 Window::~Window() = default;
@@ -110,10 +111,12 @@ Renderer& Window::GetRenderer() {
     return *_renderer;
 }
 
-void Window::Open(const std::string& title, glm::ivec2 size, unsigned flags) {
+void Window::Open(const std::string& title, glm::ivec2 size, unsigned flags,
+                  const std::function<void()>& driverLoaded) {
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    flags | SDL_WINDOW_OPENGL));
     if (!_window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    if (driverLoaded) driverLoaded();
     _renderer = std::make_unique<SdlRenderer>(*_window);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,8 +24,10 @@ using WindowEvent = std::variant<InputEvent, WindowChange>;
 /// The game's one window, with its renderer. The constructors throw std::runtime_error when it cannot be had.
 class Window {
 public:
-    /// A resizable portrait window that fits the display.
-    explicit Window(const std::string& title);
+    /// A resizable portrait window that fits the display. `driverLoaded`, if given, is called once the window has
+    /// loaded the graphics driver, before it makes its renderer. The loader serves one thread at a time, and making
+    /// the renderer loads nothing, so that is when another thread can open libraries without holding the window up.
+    explicit Window(const std::string& title, const std::function<void()>& driverLoaded = {});
 
     /// A window of a fixed size that needs no display, for taking pictures.
     explicit Window(glm::ivec2 offscreenSize);
@@ -48,7 +51,7 @@ private:
         ~Video();
     };
 
-    void Open(const std::string& title, glm::ivec2 size, unsigned flags);
+    void Open(const std::string& title, glm::ivec2 size, unsigned flags, const std::function<void()>& driverLoaded);
     std::optional<WindowEvent> Translate(const SDL_Event& event);
     glm::vec2 ToPixels(int x, int y) const;
 

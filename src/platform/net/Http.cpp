@@ -4,17 +4,32 @@
 #include <csignal>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
+#include "platform/net/Curl.h"
 #include "platform/net/Transfers.h"
 
 namespace Platform {
 
-Http::Http() {
+namespace {
+
+const CurlLibrary& OpenCurl() {
+    try {
+        return Curl();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("the HTTP client cannot start: {}", error.what()));
+    }
+}
+
+}  // namespace
+
+Http::Http() : _curl(OpenCurl()) {
     std::signal(SIGPIPE, SIG_IGN);  // A peer that hangs up is an error of one request, not the end of the game.
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("the HTTP client cannot start");
+    if (_curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("the HTTP client cannot start");
 }
 
 Http::~Http() {
-    curl_global_cleanup();
+    _curl.global_cleanup();
 }
 
 void Http::Transmit() {

@@ -8,9 +8,16 @@
 
 namespace Platform {
 
+struct CurlLibrary;
+
 /// Moves the requests of every HttpClient along. A service, which the application updates once a frame.
 class Http {
 public:
+    /// libcurl, which the programs do not link: it is opened when the service starts, unless it has been opened before
+    /// (SharedLibrary::OpenAside).
+    static constexpr const char* Library = "libcurl.so.4";
+
+    /// Throws std::runtime_error when libcurl cannot be opened or started.
     Http();
     ~Http();
     Http(const Http&) = delete;
@@ -31,6 +38,7 @@ public:
 private:
     friend class HttpClient;
 
+    const CurlLibrary& _curl;
     std::vector<std::weak_ptr<HttpClient::Transfers>> _clients;
 };
 

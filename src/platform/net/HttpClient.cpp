@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/net/Curl.h"
 #include "platform/net/Http.h"
 #include "platform/net/Transfers.h"
 
@@ -30,8 +31,9 @@ void HttpClient::Abort(RequestId id) {
 
 std::string EscapeUrlComponent(std::string_view text) {
     if (text.empty()) return {};
-    const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, text.data(), std::ssize(text)),
-                                                         curl_free);
+    const CurlLibrary& curl = Curl();
+    const std::unique_ptr<char, void (*)(void*)> escaped(curl.easy_escape(nullptr, text.data(), std::ssize(text)),
+                                                         curl.free);
     if (!escaped) throw std::bad_alloc();
     return escaped.get();
 }

@@ -30,44 +30,44 @@ std::string_view StatusMessage(std::string_view line) {
 }  // namespace
 
 Transfer::Transfer(CURLM* multi, const HttpRequest& request, const HttpLimits& limits) : _multi(multi) {
-    if (!Configure(request, limits) || curl_multi_add_handle(_multi, _easy.get()) != CURLM_OK) {
+    if (!Configure(request, limits) || _curl.multi_add_handle(_multi, _easy.get()) != CURLM_OK) {
         _response.error = "The request is malformed";
         End(HttpState::Error);
     }
 }
 
 Transfer::~Transfer() {
-    curl_multi_remove_handle(_multi, _easy.get());
+    _curl.multi_remove_handle(_multi, _easy.get());
 }
 
 bool Transfer::Configure(const HttpRequest& request, const HttpLimits& limits) {
     CURL* easy = _easy.get();
     if (easy == nullptr || HasControlCharacter(request.url)) return false;
 
-    _headers.reset(curl_slist_append(nullptr, "Expect:"));  // Spares a large body a round trip.
+    _headers.reset(_curl.slist_append(nullptr, "Expect:"));  // Spares a large body a round trip.
     for (const auto& [name, value] : request.headers) {
         const std::string line = fmt::format("{}: {}", name, value);
         if (HasControlCharacter(line)) return false;
-        curl_slist_append(_headers.get(), line.c_str());
+        _curl.slist_append(_headers.get(), line.c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, _headers.get());
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Giving up never waits for a name look-up that hangs.
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.requestTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReceiveHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, ReceiveBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    if (IsLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    _curl.easy_setopt(easy, CURLOPT_HTTPHEADER, _headers.get());
+    _curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    _curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    _curl.easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
+    _curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    _curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    _curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    _curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Giving up never waits for a name look-up that hangs.
+    _curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
+    _curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.requestTimeout.count()));
+    _curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, ReceiveHeader);
+    _curl.easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    _curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, ReceiveBody);
+    _curl.easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (IsLoopback(request.url)) _curl.easy_setopt(easy, CURLOPT_PROXY, "");
     if (request.method == HttpMethod::Post) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+        _curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        _curl.easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
     }
     return true;
 }
@@ -87,17 +87,17 @@ std::size_t Transfer::ReceiveBody(char* data, std::size_t, std::size_t size, voi
 
 void Transfer::Finish(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    _curl.easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
     _response.status = static_cast<int>(status);
 
     if (result == CURLE_OK) {
         End(HttpState::Finished);
     } else if (result == CURLE_OPERATION_TIMEDOUT) {
         long bytesSent = 0;
-        curl_easy_getinfo(_easy.get(), CURLINFO_REQUEST_SIZE, &bytesSent);
+        _curl.easy_getinfo(_easy.get(), CURLINFO_REQUEST_SIZE, &bytesSent);
         End(bytesSent > 0 ? HttpState::TimedOut : HttpState::ConnectionTimedOut);
     } else {
-        _response.error = curl_easy_strerror(result);
+        _response.error = _curl.easy_strerror(result);
         End(HttpState::Error);
     }
 }
@@ -108,7 +108,7 @@ void Transfer::Abort() {
 }
 
 void Transfer::End(HttpState state) {
-    curl_multi_remove_handle(_multi, _easy.get());
+    _curl.multi_remove_handle(_multi, _easy.get());
     _response.state = state;
     _hasOutcome = true;
 }

@@ -3,8 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include <curl/curl.h>
-
+#include "platform/net/Curl.h"
 #include "platform/net/HttpClient.h"
 
 namespace Platform {
@@ -32,9 +31,10 @@ private:
     bool Configure(const HttpRequest& request, const HttpLimits& limits);
     void End(HttpState state);
 
+    const CurlLibrary& _curl = Curl();
     CURLM* _multi;
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, void (*)(CURL*)> _easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, _curl.slist_free_all};
+    std::unique_ptr<CURL, void (*)(CURL*)> _easy{_curl.easy_init(), _curl.easy_cleanup};
     HttpResponse _response;
     bool _hasOutcome = false;
 };

@@ -8,7 +8,7 @@
 namespace Platform {
 
 HttpClient::Transfers::Transfers(const HttpLimits& limits) : _limits(limits) {
-    curl_multi_setopt(_multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(limits.connectionsPerServer));
+    _curl.multi_setopt(_multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, static_cast<long>(limits.connectionsPerServer));
 }
 
 HttpClient::RequestId HttpClient::Transfers::Start(const HttpRequest& request, Completion completion) {
@@ -28,10 +28,10 @@ bool HttpClient::Transfers::Drive() {
     int count = 0;
     int ready = 0;
     for (int round = 0; round < MostRounds && (round == 0 || ready > 0); ++round) {
-        curl_multi_perform(_multi.get(), &count);
-        if (count == 0 || curl_multi_poll(_multi.get(), nullptr, 0, 0, &ready) != CURLM_OK) break;
+        _curl.multi_perform(_multi.get(), &count);
+        if (count == 0 || _curl.multi_poll(_multi.get(), nullptr, 0, 0, &ready) != CURLM_OK) break;
     }
-    while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
+    while (const CURLMsg* message = _curl.multi_info_read(_multi.get(), &count)) {
         const auto owns = [message](const auto& entry) { return entry.second.transfer->Owns(message->easy_handle); };
         std::ranges::find_if(_requests, owns)->second.transfer->Finish(message->data.result);
     }
@@ -40,7 +40,7 @@ bool HttpClient::Transfers::Drive() {
 
 void HttpClient::Transfers::WaitForOutcomes() {
     constexpr int LongestSleepMilliseconds = 50;
-    while (Drive()) curl_multi_poll(_multi.get(), nullptr, 0, LongestSleepMilliseconds, nullptr);
+    while (Drive()) _curl.multi_poll(_multi.get(), nullptr, 0, LongestSleepMilliseconds, nullptr);
 }
 
 void HttpClient::Transfers::RunCompletions() {

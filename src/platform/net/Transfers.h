@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/net/Curl.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Transfer.h"
 
@@ -31,8 +32,9 @@ private:
         Completion completion;
     };
 
+    const CurlLibrary& _curl = Curl();
     HttpLimits _limits;
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{_curl.multi_init(), _curl.multi_cleanup};
     std::map<RequestId, Request> _requests;
     RequestId _lastId = 0;
 };

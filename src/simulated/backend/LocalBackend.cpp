@@ -3,22 +3,17 @@
 #include <utility>
 
 #include <fmt/core.h>
-#include <httplib.h>
 
 #include "platform/Settings.h"
 
 namespace Simulated {
 namespace {
 
-constexpr const char* Loopback = "127.0.0.1";
 /// Enough for one held request of each purpose, with one to spare.
 constexpr size_t WorkerThreads = 4;
-constexpr size_t MaxBodyBytes = 64 << 20;
 constexpr int ServiceUnavailable = 503;
 /// Longer than any of the game's time limits.
 constexpr auto LongestStall = std::chrono::seconds(90);
-/// Matching recurses once for each character, so a longer path is not looked at.
-constexpr const char* AnyPath = ".{1,255}";
 
 }  // namespace
 
@@ -40,44 +35,25 @@ std::unique_ptr<LocalBackend> LocalBackend::StartIfNeeded() {
     return backend;
 }
 
-LocalBackend::LocalBackend() : _server(std::make_unique<httplib::Server>()) {
-    Configure();
-    const int port = _server->bind_to_any_port(Loopback);
-    if (port < 0) throw std::runtime_error("the local backend cannot listen on the loopback address");
-    _url = fmt::format("http://{}:{}", Loopback, port);
-    _listener = std::thread([this] { _server->listen_after_bind(); });
-    // A server that is not running yet would miss the order to stop.
-    while (!_server->is_running()) std::this_thread::yield();
-}
+LocalBackend::LocalBackend() : _server(Listen()) {}
 
 LocalBackend::~LocalBackend() {
     EndStalls();
-    _server->stop();
-    _listener.join();
+    _server.reset();
 }
 
-void LocalBackend::Configure() {
-    _server->new_task_queue = [] { return new httplib::ThreadPool(WorkerThreads); };
-    _server->set_tcp_nodelay(true);
-    _server->set_payload_max_length(MaxBodyBytes);
-    // An idle connection would hold one of the few workers, and the shutdown with it.
-    _server->set_keep_alive_max_count(1);
-    // The library's own options would let another process share the port.
-    _server->set_socket_options([](socket_t /*socket*/) {});
-
-    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-        const BackendRoutes::Request asked{request.method, request.path, request.get_param_value("accesskey"),
-                                           request.body};
-        if (_isDown || Stall(BackendRoutes::PurposeOf(asked))) {
-            response.status = ServiceUnavailable;
-            return;
-        }
-        const auto answer = _routes.Handle(asked);
-        response.status = answer.status;
-        response.set_content(answer.body, "application/json");
+std::unique_ptr<LoopbackServer> LocalBackend::Listen() {
+    const auto serve = [this](const LoopbackServer::Request& request) -> LoopbackServer::Answer {
+        const BackendRoutes::Request asked{request.method, request.path, request.Parameter("accesskey"), request.body};
+        if (_isDown || Stall(BackendRoutes::PurposeOf(asked))) return {.status = ServiceUnavailable};
+        const BackendRoutes::Answer answer = _routes.Handle(asked);
+        return {.status = answer.status, .body = answer.body, .contentType = "application/json"};
     };
-    _server->Get(AnyPath, serve);
-    _server->Post(AnyPath, serve);
+    try {
+        return LoopbackServer::Start({.threads = WorkerThreads}, serve);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("the local backend cannot start: {}", error.what()));
+    }
 }
 
 void LocalBackend::StallNext(Purpose purpose) {

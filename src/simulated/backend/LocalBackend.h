@@ -6,14 +6,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "platform/Service.h"
 #include "simulated/backend/BackendRoutes.h"
-
-namespace httplib {
-class Server;
-}
+#include "simulated/backend/LoopbackServer.h"
 
 namespace Simulated {
 
@@ -25,11 +21,11 @@ public:
     /// both.
     static std::unique_ptr<LocalBackend> StartIfNeeded();
 
-    /// Throws std::runtime_error when it cannot listen.
+    /// Throws std::runtime_error when it cannot listen, or when the module of the loopback server cannot be opened.
     LocalBackend();
     ~LocalBackend();
 
-    const std::string& Url() const { return _url; }
+    const std::string& Url() const { return _server->Url(); }
     /// While it is down, every request is answered with 503.
     void SetDown(bool down) { _isDown = down; }
     std::vector<BackendRoutes::CollectedEvent> RecentEvents() const { return _routes.RecentEvents(); }
@@ -45,7 +41,7 @@ public:
 private:
     using Purpose = BackendRoutes::Purpose;
 
-    void Configure();
+    std::unique_ptr<LoopbackServer> Listen();
     /// Whether it held the request.
     bool Stall(Purpose purpose);
 
@@ -59,9 +55,7 @@ private:
     int _stallEnds = 0;
     std::atomic<int> _requestsHeld = 0;
 
-    std::unique_ptr<httplib::Server> _server;
-    std::string _url;
-    std::thread _listener;
+    std::unique_ptr<LoopbackServer> _server;
     Platform::Provider<LocalBackend> _provider{*this};
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -57,7 +58,7 @@ class Probe {
 public:
     explicit Probe(const std::string& folder)
         : _dataFolder(folder),
-          _window("Probe"),
+          _window("Probe", [this] { _libraries = App::Application::OpenLibrariesAside(); }),
           _renderer(_window.GetRenderer()),
           _application({_dataFolder, _clock, _renderer, 1}, Settings()),
           _loop(_application, _window) {}
@@ -155,6 +156,7 @@ private:
 
     DataFolder _dataFolder;
     SystemClock _clock;
+    std::jthread _libraries;
     Window _window;
     TimedRenderer _renderer;
     App::Application _application;
