@@ -47,8 +47,9 @@ TEST_F(Play, TheKeptPictureIsTheWholePictureAfterAnythingAPlayerDoes) {
     }
 }
 
-// A graphic takes the shapes that it drew in the last picture only where drawing it afresh would give the same ones:
-// from a first start through the story and the first lessons, and in a late game after anything a player does.
+// A graphic takes the shapes that it drew in the last picture, and a tree its graphics' runs, only where drawing them
+// afresh would give the same ones: from a first start through the story and the first lessons, and in a late game after
+// anything a player does.
 TEST_F(Play, AGraphicKeepsItsShapesOnlyWhereItWouldDrawTheSame) {
     SaveWith late;
     late.Cash(250, 9).Officers(40, 2).Diamonds(1250).GoldTickets(36).FeaturesUnlocked().TutorialsDone().Gilded(2);
@@ -60,6 +61,8 @@ TEST_F(Play, AGraphicKeepsItsShapesOnlyWhereItWouldDrawTheSame) {
         const Engine::CanvasRenderer::Check check = *Engine::CanvasRenderer::Instance().KeepingChecked();
         EXPECT_GT(check.compared, 20000U);
         EXPECT_EQ(check.differed, 0U) << "of " << check.compared;
+        EXPECT_GT(check.treesCompared, 5000U);
+        EXPECT_EQ(check.treesDiffered, 0U) << "of " << check.treesCompared;
     }
 }
 

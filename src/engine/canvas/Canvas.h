@@ -13,11 +13,20 @@ public:
     void Affect(CanvasState& state) const override;
 
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool overrideSorting) { _overrideSorting = overrideSorting; }
+    void SetOverrideSorting(bool overrideSorting) {
+        _overrideSorting = overrideSorting;
+        NoteDrawnChange();
+    }
     SortingLayer GetSortingLayer() const { return _sorting.layer; }
-    void SetSortingLayer(SortingLayer layer) { _sorting.layer = layer; }
+    void SetSortingLayer(SortingLayer layer) {
+        _sorting.layer = layer;
+        NoteDrawnChange();
+    }
     int SortingOrder() const { return _sorting.order; }
-    void SetSortingOrder(int order) { _sorting.order = order; }
+    void SetSortingOrder(int order) {
+        _sorting.order = order;
+        NoteDrawnChange();
+    }
 
 private:
     Sorting _sorting;

@@ -11,9 +11,15 @@ public:
     void Affect(CanvasState& state) const override;
 
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    void SetAlpha(float alpha) {
+        _alpha = Clamp01(alpha);
+        NoteDrawnChange();
+    }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks) {
+        _blocksRaycasts = blocks;
+        NoteDrawnChange();
+    }
 
 private:
     float _alpha = 1;

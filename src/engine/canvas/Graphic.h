@@ -20,25 +20,42 @@ public:
     Graphic* AsGraphic() final { return this; }
 
     const Color& GetColor() const { return _color; }
-    void SetColor(const Color& color) { _color = color; }
+    void SetColor(const Color& color) {
+        _color = color;
+        NoteDrawnChange();
+    }
     float Alpha() const { return _color.a; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
+    void SetAlpha(float alpha) {
+        _color.a = alpha;
+        NoteDrawnChange();
+    }
 
     /// A second colour that multiplies the first, for the look of a pressed button. It starts white.
     Color Tint() const;
     /// Blends the tint to `target`, in unscaled time.
     void CrossFadeColor(const Color& target, float seconds);
+    /// Whether the tint is still on its way.
+    bool Fading() const;
 
     const Material& GetMaterial() const { return _material; }
     /// `{}` restores the plain look.
-    void SetMaterial(const Material& material) { _material = material; }
+    void SetMaterial(const Material& material) {
+        _material = material;
+        NoteDrawnChange();
+    }
 
     /// Whether the pointer hits its rectangle.
     bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    void SetRaycastTarget(bool target) {
+        _raycastTarget = target;
+        NoteDrawnChange();
+    }
     /// Whether the masks above it clip it.
     bool Maskable() const { return _maskable; }
-    void SetMaskable(bool maskable) { _maskable = maskable; }
+    void SetMaskable(bool maskable) {
+        _maskable = maskable;
+        NoteDrawnChange();
+    }
 
     /// Whether it was on screen when this frame or the one before was drawn: not hidden, faded out or clipped away.
     bool WasDrawn() const;

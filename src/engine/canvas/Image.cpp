@@ -64,6 +64,7 @@ void Image::Describe(Fields& fields) {
 
 void Image::SetSprite(Sprite sprite) {
     const Sprite before = std::exchange(_sprite, sprite);
+    NoteDrawnChange();
     if (before.Size() != sprite.Size()) Layout::MarkDirty(GetObject());
 }
 

@@ -20,10 +20,19 @@ public:
     Sprite GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite);
     Type GetType() const { return _type; }
-    void SetType(Type type) { _type = type; }
+    void SetType(Type type) {
+        _type = type;
+        NoteDrawnChange();
+    }
     float FillAmount() const { return _fillAmount; }
-    void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
-    void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
+    void SetFillAmount(float amount) {
+        _fillAmount = Clamp01(amount);
+        NoteDrawnChange();
+    }
+    void SetPreserveAspect(bool preserve) {
+        _preserveAspect = preserve;
+        NoteDrawnChange();
+    }
 
     /// Gives the object the size at which the sprite was drawn up.
     void SetNativeSize();

@@ -16,6 +16,7 @@ void RawImage::Describe(Fields& fields) {
 }
 
 void RawImage::Draw(Painter& painter) {
+    painter.DrawEveryPicture();
     const Platform::Texture* texture = _source.texture ? _source.texture->TextureToDraw() : nullptr;
     if (!texture) return;
     // The texture's content is not in the key: shapes that are kept are drawn with the content it has now, and a

@@ -12,8 +12,13 @@ void Component::Describe(Fields& fields) {
 }
 
 void Component::SetEnabled(bool enabled) {
+    if (_enabled != enabled && _object) _object->NoteDrawnChange();
     _enabled = enabled;
     Sync();
+}
+
+void Component::NoteDrawnChange() const {
+    if (_object) _object->NoteDrawnChange();
 }
 
 void Component::DestroyComponent() {

@@ -46,6 +46,9 @@ public:
     virtual CanvasElement* AsCanvasElement() { return nullptr; }
 
 protected:
+    /// See `Object::NoteDrawnChange`; a component may be set before it has an object.
+    void NoteDrawnChange() const;
+
     /// Once, on entering the world, active or not, with all fields set. Children hear it before their parent.
     virtual void OnCreate() {}
     /// Whenever it becomes enabled on an active object; never before the whole new tree has heard `OnCreate`.

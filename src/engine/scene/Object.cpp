@@ -152,6 +152,7 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
     if (CanvasElement* element = added.AsCanvasElement()) _canvasElements.push_back(element);
+    NoteDrawnChange();
     if (_inWorld) {
         added.Create();
         added.Sync();
@@ -173,6 +174,13 @@ std::unique_ptr<Object> Object::Detach() {
     Object& parent = *std::exchange(_parent, nullptr);
     parent.NoteChildrenChanged();
     return Take(parent._children, *this);
+}
+
+void Object::NoteDrawnChange() const {
+    // Ancestors of an object that changed in this picture have too: the walk up stops at the first.
+    for (const Object* object = this; object && object->_changedIn != _changeClock; object = object->_parent) {
+        object->_changedIn = _changeClock;
+    }
 }
 
 void Object::NoteResized() const {
@@ -226,6 +234,7 @@ void Object::DestroyComponentNow(Component& component) {
     component.Retire();
     component.End();
     if (CanvasElement* element = component.AsCanvasElement()) std::erase(_canvasElements, element);
+    NoteDrawnChange();
     Take(_components, component).reset();
 }
 

@@ -87,6 +87,39 @@ public:
     static constexpr size_t WalkedPartAt = CacheLine;
     static constexpr size_t WalkedLines = 2;
 
+    /// Notes that something about this object changed that can change how it, or anything below it, is drawn: its
+    /// placement, its children, its components or what they show. Every setter of such a thing calls it.
+    void NoteDrawnChange() const;
+    /// The same for every object at once, as when the pictures that graphics take their pixels from change.
+    static void NoteEverythingDrawnChanged() { _everythingChangedIn = _changeClock; }
+    /// Changes noted from now on show in the next picture. Answers the number of the one about to be drawn.
+    static std::uint32_t StartPicture() { return _changeClock++; }
+    /// Whether neither this object nor anything below it changed since `picture` was drawn.
+    bool UnchangedSince(std::uint32_t picture) const {
+        return _changedIn <= picture && _everythingChangedIn <= picture;
+    }
+
+    /// What the drawing of the canvas noted of this object and all below it, the last time that it drew them.
+    struct Drawn {
+        /// Of what its parent handed down to it.
+        std::uint64_t stateKey = 0;
+        /// The number of that picture, and where its runs lay in that picture's list.
+        std::uint32_t picture = 0;
+        std::uint32_t firstRun = 0;
+        std::uint32_t runs = 0;
+        /// The last picture in which it was drawn graphic by graphic, and where its runs began then.
+        std::uint32_t walkedPicture = 0;
+        std::uint32_t walkedFirstRun = 0;
+        /// Whether every graphic of it drew as in the picture before, so that the runs may be drawn again as a whole.
+        bool settled = false;
+        /// The place in the drawing order of all that it drew, when settled.
+        std::int64_t sortRank = 0;
+        /// The frames in which it was last drawn graphic by graphic, and as a whole.
+        std::int64_t walkedInFrame = -1;
+        std::int64_t takenInFrame = -1;
+    };
+    Drawn& DrawnAs() const { return _drawn; }
+
     template <class T>
     T& AddComponent() {
         return static_cast<T&>(AddComponent(std::make_unique<T>()));
@@ -171,7 +204,10 @@ private:
     void DestroyComponentNow(Component& component);
     /// For its transform, which holds it as const.
     void NoteResized() const;
-    void NoteChildrenChanged() { ++_childrenVersion; }
+    void NoteChildrenChanged() {
+        ++_childrenVersion;
+        NoteDrawnChange();
+    }
 
     // The walk of the canvas reads the placement, the children, the drawing components and the activity of every
     // object, in every frame: they lie together in the second and third of the object's cache lines.
@@ -186,8 +222,15 @@ private:
     std::vector<CanvasElement*> _canvasElements;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
+    /// The picture in which a change of it or below it first shows (see `StartPicture`).
+    mutable std::uint32_t _changedIn = 0;
+    /// Read only of the children that the walk may draw as a whole, so a line of its own.
+    alignas(CacheLine) mutable Drawn _drawn;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
+
+    static inline std::uint32_t _changeClock = 1;
+    static inline std::uint32_t _everythingChangedIn = 0;
 };
 
 }  // namespace Engine

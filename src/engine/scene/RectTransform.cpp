@@ -9,6 +9,31 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     _placement.anchorMin = min;
     _placement.anchorMax = max;
     _object.NoteResized();
+    _object.NoteDrawnChange();
+}
+
+void RectTransform::SetPivot(Vec2 pivot) {
+    if (pivot == _placement.pivot) return;
+    _placement.pivot = pivot;
+    _object.NoteDrawnChange();
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    if (position == _placement.anchoredPosition) return;
+    _placement.anchoredPosition = position;
+    _object.NoteDrawnChange();
+}
+
+void RectTransform::SetLocalScale(Vec2 scale) {
+    if (scale == _placement.scale) return;
+    _placement.scale = scale;
+    _object.NoteDrawnChange();
+}
+
+void RectTransform::SetLocalRotation(float degrees) {
+    if (degrees == _placement.rotation) return;
+    _placement.rotation = degrees;
+    _object.NoteDrawnChange();
 }
 
 Vec2 RectTransform::OffsetMin() const {
@@ -55,12 +80,14 @@ void RectTransform::SetSize(Axis axis, float size) {
 void RectTransform::CopyFrom(const RectTransform& other) {
     _placement = other._placement;
     _object.NoteResized();
+    _object.NoteDrawnChange();
 }
 
 void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
     if (sizeDelta == _placement.sizeDelta) return;
     _placement.sizeDelta = sizeDelta;
     _object.NoteResized();
+    _object.NoteDrawnChange();
 }
 
 Rect RectTransform::LocalRect() const {

@@ -27,17 +27,17 @@ public:
     Vec2 AnchorMax() const { return _placement.anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return _placement.pivot; }
-    void SetPivot(Vec2 pivot) { _placement.pivot = pivot; }
+    void SetPivot(Vec2 pivot);
     Vec2 AnchoredPosition() const { return _placement.anchoredPosition; }
-    void SetAnchoredPosition(Vec2 position) { _placement.anchoredPosition = position; }
+    void SetAnchoredPosition(Vec2 position);
     Vec2 SizeDelta() const { return _placement.sizeDelta; }
     void SetSizeDelta(Vec2 sizeDelta);
     Vec2 LocalScale() const { return _placement.scale; }
-    void SetLocalScale(Vec2 scale) { _placement.scale = scale; }
-    void SetLocalScale(float scale) { _placement.scale = {scale, scale}; }
+    void SetLocalScale(Vec2 scale);
+    void SetLocalScale(float scale) { SetLocalScale({scale, scale}); }
     /// Degrees, counter-clockwise.
     float LocalRotation() const { return _placement.rotation; }
-    void SetLocalRotation(float degrees) { _placement.rotation = degrees; }
+    void SetLocalRotation(float degrees);
 
     /// The lower left corner, measured from the lower left anchor.
     Vec2 OffsetMin() const;

@@ -84,6 +84,7 @@ void GlyphAtlas::StartAgain() {
     _shelves.clear();
     _pictures.clear();
     ++_generation;
+    Engine::Object::NoteEverythingDrawnChanged();
 }
 
 }  // namespace Engine

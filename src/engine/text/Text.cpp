@@ -86,6 +86,7 @@ void Text::Draw(Painter& painter) {
 
 void Text::Invalidate() {
     _arrangedIn.reset();
+    NoteDrawnChange();
     Layout::MarkDirty(GetObject());
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <iterator>
 
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/TextureSource.h"
@@ -41,9 +42,14 @@ protected:
         const CanvasRenderer::Check check = *canvas.KeepingChecked();
         canvas.CheckKeeping(false);
         EXPECT_EQ(check.differed, 0U) << "after " << after;
+        EXPECT_EQ(check.treesDiffered, 0U) << "after " << after;
         EXPECT_TRUE(Recorded() == kept) << "after " << after;
+        treesCompared = check.treesCompared;
         return check.compared;
     }
+
+    /// Of the last `ExpectKeptAsFresh`: the trees that the first drawing could take whole.
+    size_t treesCompared = 0;
 
 private:
     Submitted Recorded() const {
@@ -125,6 +131,69 @@ TEST_F(Keeping, AGraphicThatGoesOrMissesAPictureLeavesTheOthersAsTheyWouldBeDraw
     after("the label changes", 3, [&] { The<Text>("Label").SetText("Drawn afresh"); });
     after("one goes", 2, [&] { At("Green").Destroy(); });
     after("another goes", 1, [&] { At("Label").Destroy(); });
+}
+
+// A tree in which nothing changed is drawn as the last picture drew it, without a walk down it; whatever changes deep
+// in it, the tree is drawn afresh. Its sibling stays the same throughout, and is taken whole.
+TEST_F(Keeping, ATreeIsTakenWholeOnlyUntilSomethingInItChanges) {
+    Show(R"(
+        <Object name="Card" size="500 400" position="0 200"><Image sprite="Common/rounded"/>
+          <Object name="Title" size="400 80" position="0 120"><Text text="Wardens"/></Object>
+          <Object name="Badge" size="120 120" position="-150 -60"><Image sprite="Common/circle"/>
+            <Object name="Dot" size="40 40" position="30 30"><Image sprite="Common/circle" color="#FF0000"/></Object>
+          </Object>
+          <Object name="Count" size="100 60" position="0 -20"><Text text="7"/></Object>
+          <Object name="Faded" size="200 80" position="100 -80"><CanvasGroup alpha="0.5"/>
+            <Image sprite="Common/button-blue"/></Object>
+          <Object name="Empty" size="100 100" position="150 60"/>
+          <Object name="Hidden" size="100 100" position="-150 60" active="false">
+            <Image sprite="Common/button-green"/></Object></Object>
+        <Object name="Aside" size="300 100" position="0 -300"><Image sprite="Common/button-green"/>
+          <Object name="Label" size="250 80"><Text text="Aside"/></Object></Object>)");
+    const auto after = [&](const char* what, const std::function<void()>& change) {
+        change();
+        Step();
+        Platform::PendingWork::WaitForAll();
+        ExpectKeptAsFresh(what);
+        EXPECT_GT(treesCompared, 0U) << "after " << what;
+    };
+    after("two pictures", [&] { Draw(); });
+    after("the badge moves", [&] { At("Card/Badge").Transform().SetAnchoredPosition({-140, -50}); });
+    after("the dot grows", [&] { At("Card/Badge/Dot").Transform().SetLocalScale(1.5F); });
+    after("the dot turns", [&] { At("Card/Badge/Dot").Transform().SetLocalRotation(20); });
+    after("the dot takes another pivot", [&] { At("Card/Badge/Dot").Transform().SetPivot({0, 1}); });
+    after("the dot widens", [&] { At("Card/Badge/Dot").Transform().SetSizeDelta({60, 40}); });
+    after("the dot stretches", [&] { At("Card/Badge/Dot").Transform().SetAnchors({0, 1}, {1, 1}); });
+    after("the count changes", [&] { The<Text>("Card/Count").SetText("12"); });
+    after("the count is larger", [&] { The<Text>("Card/Count").SetFontSize(40); });
+    after("the title is red", [&] { The<Text>("Card/Title").SetColor({1, 0, 0, 1}); });
+    after("the badge fades", [&] { The<Image>("Card/Badge").SetAlpha(0.3F); });
+    after("the badge greys", [&] { The<Image>("Card/Badge").SetMaterial({.kind = Material::Kind::Grey}); });
+    after("the badge takes another sprite",
+          [&] { The<Image>("Card/Badge").SetSprite(Sprite::Named("Common/button-blue")); });
+    after("the badge fills in part", [&] {
+        The<Image>("Card/Badge").SetType(Image::Type::Filled);
+        The<Image>("Card/Badge").SetFillAmount(0.4F);
+    });
+    after("the badge keeps its aspect", [&] { The<Image>("Card/Badge").SetPreserveAspect(true); });
+    after("the group fades further", [&] { The<CanvasGroup>("Card/Faded").SetAlpha(0.2F); });
+    after("the hidden one shows", [&] { At("Card/Hidden").SetActive(true); });
+    after("it goes in front", [&] { At("Card/Hidden").SetAsFirstSibling(); });
+    after("the faded image is disabled", [&] { The<Image>("Card/Faded").SetEnabled(false); });
+    after("the empty one takes an image",
+          [&] { At("Card/Empty").AddComponent<Image>().SetSprite(Sprite::Named("Common/circle")); });
+    after("the dot moves to the title", [&] { At("Card/Badge/Dot").SetParent(At("Card/Title")); });
+    after("the title goes", [&] { At("Card/Title").Destroy(); });
+    after("a new one comes",
+          [&] { At("Card").CreateChild("New").AddComponent<Image>().SetSprite(Sprite::Named("Common/circle")); });
+    after("its image goes", [&] { The<Image>("Card/New").DestroyComponent(); });
+    after("the card moves and its parts stay", [&] { At("Card").Transform().SetAnchoredPosition({0, 150}); });
+
+    // What changes by itself changes what the tree draws in every picture: a tint that fades, a grey that pulses.
+    The<Image>("Card/Badge").CrossFadeColor({0, 1, 0, 1}, 1);
+    for (int picture = 0; picture < 3; ++picture) after("a part of the fade", [&] { Wait(0.2); });
+    The<Image>("Aside").SetMaterial({.kind = Material::Kind::AnimatedGrey});
+    for (int picture = 0; picture < 3; ++picture) after("a part of the pulse", [&] { Wait(0.2); });
 }
 
 /// A picture that changes in its texture, as a video's does.

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/drawing/Painter.h"
+#include "engine/canvas/sprites/AtlasPages.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
@@ -16,9 +17,9 @@ void CanvasRenderer::AskAhead(std::span<const PlacedGraphic> visible, size_t dra
     constexpr size_t RunsAhead = 3;
     if (drawing + GraphicAhead < visible.size()) {
         const PlacedGraphic& placed = visible[drawing + GraphicAhead];
-        PrefetchBytes(placed.graphic, placed.drawnBytes);
+        if (placed.graphic) PrefetchBytes(placed.graphic, placed.drawnBytes);
     }
-    if (drawing + RunsAhead >= visible.size()) return;
+    if (drawing + RunsAhead >= visible.size() || !visible[drawing + RunsAhead].graphic) return;
     visible[drawing + RunsAhead].graphic->AskAhead();
     const KeptShapes& kept = visible[drawing + RunsAhead].graphic->_kept;
     const std::span<const DrawList::Run> lastRuns = _lists.at((_picture - 1) % 2).Runs();
@@ -26,21 +27,59 @@ void CanvasRenderer::AskAhead(std::span<const PlacedGraphic> visible, size_t dra
     PrefetchBytes(&lastRuns[kept.firstRun], sizeof(DrawList::Run));
 }
 
+CanvasRenderer::CanvasRenderer() {
+    constexpr size_t ExpectedGraphics = 1024;
+    _firstRuns.reserve(ExpectedGraphics + 1);
+    _asBefore.reserve(ExpectedGraphics);
+}
+
+/// Where a graphic's runs lie in the last list, when a tree around it was taken whole since it drew them: they moved
+/// with the tree's.
+KeptShapes CanvasRenderer::Rebased(KeptShapes kept, const Graphic& graphic) const {
+    for (const Object* tree = &graphic.GetObject(); tree; tree = tree->Parent()) {
+        const Object::Drawn& drawn = tree->DrawnAs();
+        if (drawn.picture != _picture - 1) continue;
+        if (drawn.walkedPicture != kept.picture || kept.firstRun < drawn.walkedFirstRun) return kept;
+        kept.firstRun = kept.firstRun - drawn.walkedFirstRun + drawn.firstRun;
+        kept.picture = _picture - 1;
+        return kept;
+    }
+    return kept;
+}
+
 void CanvasRenderer::Draw() {
     const std::int64_t frame = Time::FrameCount();
-    ++_picture;
+    const std::uint32_t picture = Object::StartPicture();
+    // Another renderer may have drawn the pictures in between.
+    const bool follows = _picture != 0 && picture == _picture + 1;
+    _picture = picture;
     DrawList& list = _lists.at(_picture % 2);
-    const DrawList& lastList = _lists.at((_picture - 1) % 2);
+    DrawList& lastList = _lists.at((_picture - 1) % 2);
     Platform::Renderer& renderer = Platform::Use<Platform::Renderer>();
+    if (!follows) lastList.Clear(renderer.Size());
     list.Clear(renderer.Size());
-    const std::span<const PlacedGraphic> visible = _walk.Visible();
+    const std::span<const PlacedGraphic> visible = _walk.ToDraw({.now = picture,
+                                                                 .last = follows ? picture - 1 : 0,
+                                                                 .lastRuns = lastList.Runs().size(),
+                                                                 .comparing = _check.has_value()});
+    _firstRuns.clear();
+    _asBefore.clear();
     for (size_t drawing = 0; drawing < visible.size(); ++drawing) {
         AskAhead(visible, drawing);
+        const auto firstRun = static_cast<std::uint32_t>(list.Runs().size());
+        _firstRuns.push_back(firstRun);
         Graphic* const graphic = visible[drawing].graphic;
+        if (!graphic) {
+            const Object::Drawn& tree = visible[drawing].tree->DrawnAs();
+            list.AddRuns(lastList, tree.firstRun, tree.runs);
+            _asBefore.push_back(1);
+            continue;
+        }
         const CanvasState& state = visible[drawing].state;
         graphic->_drawnInFrame = frame;
-        const auto firstRun = static_cast<std::uint32_t>(list.Runs().size());
-        const KeptShapes kept = graphic->_kept;
+        const KeptShapes kept = graphic->_kept.picture == 0 || graphic->_kept.picture == _picture - 1
+                                    ? graphic->_kept
+                                    : Rebased(graphic->_kept, *graphic);
         Painter painter(list, state, graphic->GetMaterial(), graphic->Tint(),
                         {&lastList, _picture - 1, kept, &graphic->_shapes, _check.has_value()});
         bool drawn = false;
@@ -51,10 +90,27 @@ void CanvasRenderer::Draw() {
         list.StoreIn(nullptr);
         const auto runs = static_cast<std::uint32_t>(list.Runs().size()) - firstRun;
         graphic->_kept = drawn && painter.Key() ? KeptShapes{*painter.Key(), _picture, firstRun, runs} : KeptShapes{};
+        const bool asBefore = drawn && painter.MatchedLast() && !painter.DrawsEveryPicture() && !graphic->Fading();
+        _asBefore.push_back(asBefore ? 1 : 0);
         if (_check && painter.MatchedLast()) {
             ++_check->compared;
             if (!list.SameRuns(firstRun, runs, lastList, kept.firstRun, kept.runs)) ++_check->differed;
         }
+    }
+    _firstRuns.push_back(static_cast<std::uint32_t>(list.Runs().size()));
+    _walk.NoteDrawn(_firstRuns, _asBefore);
+    if (_check) {
+        for (const CanvasWalk::Compared& compared : _walk.ComparedTrees()) {
+            const Object::Drawn& tree = compared.tree->DrawnAs();
+            ++_check->treesCompared;
+            if (!list.SameRuns(tree.firstRun, tree.runs, lastList, compared.lastFirstRun, compared.lastRuns)) {
+                ++_check->treesDiffered;
+            }
+        }
+    }
+    // The pages of what was drawn again without asking for them stay.
+    if (AtlasPages* pages = AtlasPages::Existing()) {
+        list.ForEachTexture([&](const Platform::Texture* texture) { pages->NoteDrawn(texture); });
     }
     _repainter.Draw(list, renderer);
 }

@@ -157,7 +157,8 @@ void DrawList::StartRun() {
 }
 
 bool DrawList::LieIn(const DrawList& other, size_t first, size_t count, const ShapeStore& store) {
-    return std::ranges::all_of(std::span(other._runs).subspan(first, count),
+    return first + count <= other._runs.size() &&
+           std::ranges::all_of(std::span(other._runs).subspan(first, count),
                                [&](const Run& run) { return run.store == &store; });
 }
 

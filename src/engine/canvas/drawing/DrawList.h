@@ -78,6 +78,11 @@ public:
 
     /// The runs that have ended, in the order of their adding.
     std::span<const Run> Runs() const { return _runs; }
+    /// Calls `visit(texture)` for the texture of each draw call, which may be null.
+    template <class Visit>
+    void ForEachTexture(const Visit& visit) const {
+        for (const Batch& batch : _batches) visit(batch.texture);
+    }
 
     /// Parts of the window to draw again, which do not overlap, and for each run the parts that it reaches.
     struct Repaint {

@@ -96,6 +96,7 @@ Painter::Painter(DrawList& list, const CanvasState& state, const Material& mater
       _clip(state.clip),
       _tint(tint.WithAlpha(tint.a * state.alpha) * MaterialTint(material)) {
     SetToWindow(state.toWindow);
+    if (material.kind == Material::Kind::AnimatedGrey) DrawEveryPicture();
 }
 
 void Painter::SetToWindow(const Affine& toWindow) {

@@ -55,6 +55,11 @@ public:
     std::optional<std::uint64_t> Key() const { return _key; }
     /// When checking: whether the shapes would have been kept.
     bool MatchedLast() const { return _matchedLast; }
+    /// Says that what the graphic draws changes by itself, as a pulsing grey does, or that its drawing does work of its
+    /// own in every picture that shows it, as a video's does: so it draws even where its tree drew as before (see
+    /// `CanvasWalk`).
+    void DrawEveryPicture() { _drawsEveryPicture = true; }
+    bool DrawsEveryPicture() const { return _drawsEveryPicture; }
 
     void AddSprite(Sprite sprite, const Rect& rect, const Color& color) { AddQuad(Resolve(sprite), rect, color); }
     void AddQuad(const TextureRegion& region, const Rect& rect, const Color& color);
@@ -75,6 +80,7 @@ private:
     LastPicture _last;
     std::optional<std::uint64_t> _key;
     bool _matchedLast = false;
+    bool _drawsEveryPicture = false;
     const Material& _material;
     Rect _rect;
     Rect _clip;

@@ -69,12 +69,19 @@ TextureRegion AtlasPages::RegionOf(const SpriteEntry& sprite) {
     return {page.texture.get(), sprite.uv};
 }
 
+void AtlasPages::NoteDrawn(const Platform::Texture* texture) {
+    if (!texture) return;
+    const auto page = std::ranges::find(_pages, texture, [](const Page& page) { return page.texture.get(); });
+    if (page != _pages.end()) page->lastUsed = Time::RealNow();
+}
+
 void AtlasPages::Upload(Page& page, const Platform::Bitmap& pixels) {
     page.decoder = {};
     std::unique_ptr<Platform::Texture> texture =
         Platform::Use<Platform::Renderer>().CreateTextureFrom(pixels.size, pixels.pixels.data());
     if (page.texture) _replaced.push_back(std::move(page.texture));
     page.texture = std::move(texture);
+    Object::NoteEverythingDrawnChanged();
 }
 
 void AtlasPages::Preload(size_t index) {
@@ -112,6 +119,7 @@ void AtlasPages::ReleaseOrRenew() {
         Page& page = _pages[index];
         if (!page.texture && !page.preloaded.valid()) continue;
         if (page.lastUsed < idleSince) {
+            if (page.texture) Object::NoteEverythingDrawnChanged();
             page = {};
         } else if (page.texture) {
             // After the window has grown, the old texture shows until the sharper one is decoded.

@@ -25,6 +25,8 @@ public:
     /// Good until the end of the next frame. Waits for a decode that another thread has under way, unless there is a
     /// texture to show meanwhile.
     TextureRegion RegionOf(const SpriteEntry& sprite);
+    /// Keeps the page of the texture, if it is one, as a `RegionOf` would: for shapes drawn again without asking.
+    void NoteDrawn(const Platform::Texture* texture);
 
     /// Has another thread decode the page, unless its texture is as sharp as the window needs.
     void Preload(size_t index);

@@ -110,6 +110,7 @@ void GreySprites::Add(const SpriteEntry& sprite, const Platform::Bitmap& area, g
     _regions.emplace(
         &sprite, TextureRegion{&sheet, {Vec2(corner + Margin) / sheetSize, Vec2(copy.size - 2 * Margin) / sheetSize}});
     _pending.erase(&sprite);
+    Object::NoteEverythingDrawnChanged();
 }
 
 glm::ivec2 GreySprites::Reserve(glm::ivec2 size) {
