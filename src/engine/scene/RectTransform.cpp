@@ -12,28 +12,27 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     _object.NoteDrawnChange();
 }
 
-void RectTransform::SetPivot(Vec2 pivot) {
-    if (pivot == _placement.pivot) return;
-    _placement.pivot = pivot;
+template <class Value>
+void RectTransform::Change(Value& field, Value value) {
+    if (field == value) return;
+    field = value;
     _object.NoteDrawnChange();
+}
+
+void RectTransform::SetPivot(Vec2 pivot) {
+    Change(_placement.pivot, pivot);
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-    if (position == _placement.anchoredPosition) return;
-    _placement.anchoredPosition = position;
-    _object.NoteDrawnChange();
+    Change(_placement.anchoredPosition, position);
 }
 
 void RectTransform::SetLocalScale(Vec2 scale) {
-    if (scale == _placement.scale) return;
-    _placement.scale = scale;
-    _object.NoteDrawnChange();
+    Change(_placement.scale, scale);
 }
 
 void RectTransform::SetLocalRotation(float degrees) {
-    if (degrees == _placement.rotation) return;
-    _placement.rotation = degrees;
-    _object.NoteDrawnChange();
+    Change(_placement.rotation, degrees);
 }
 
 Vec2 RectTransform::OffsetMin() const {

@@ -89,6 +89,9 @@ private:
     Rect ParentRect() const;
     Vec2 AnchorPointIn(const Rect& parentRect) const;
     void SetOffsets(Vec2 min, Vec2 max);
+    /// Sets a part of the placement that does not resize the object, and tells its drawing when that changes it.
+    template <class Value>
+    void Change(Value& field, Value value);
 
     /// First, as the walk of the canvas reads it of every object.
     Placement _placement;
