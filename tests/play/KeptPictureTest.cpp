@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <iterator>
 
 #include "engine/canvas/drawing/CanvasRenderer.h"
+#include "platform/display/HeadlessRenderer.h"
 #include "platform/display/SdlRenderer.h"
 #include "platform/display/Window.h"
 #include "support/game/Game.h"
@@ -64,6 +66,50 @@ TEST_F(Play, AGraphicKeepsItsShapesOnlyWhereItWouldDrawTheSame) {
         EXPECT_GT(check.treesCompared, 5000U);
         EXPECT_EQ(check.treesDiffered, 0U) << "of " << check.treesCompared;
     }
+}
+
+/// The textures and the vertices of a picture, call by call.
+struct Calls {
+    std::vector<const Platform::Bitmap*> textures;
+    std::vector<Platform::Vertex> vertices;
+
+    explicit Calls(const Platform::HeadlessRenderer& renderer) {
+        for (const auto& call : renderer.DrawCalls()) {
+            textures.push_back(call.texture.get());
+            std::ranges::copy(renderer.VerticesOf(call), std::back_inserter(vertices));
+        }
+    }
+    bool operator==(const Calls& other) const {
+        const auto same = [](const Platform::Vertex& one, const Platform::Vertex& another) {
+            return one.position == another.position && one.color == another.color && one.uv == another.uv;
+        };
+        return textures == other.textures && std::ranges::equal(vertices, other.vertices, same);
+    }
+};
+
+// A tree that is taken whole draws what a walk down it draws: after anything a player does in a late game, the picture
+// as the game draws it, taking trees, and the one drawn afresh are the same draw calls.
+TEST_F(Play, ATreeTakenWholeDrawsWhatAWalkDownItDraws) {
+    Platform::HeadlessRenderer renderer;
+    SaveWith save;
+    save.Cash(250, 9).Officers(40, 2).Diamonds(1250).GoldTickets(36).FeaturesUnlocked().TutorialsDone().Gilded(2);
+    for (int id = 1; id <= 10; ++id) save.AutoBusiness(id, 100);
+    Game game(save, {.drawsEveryFrame = true, .renderer = &renderer});
+    Engine::CanvasRenderer& canvas = Engine::CanvasRenderer::Instance();
+    size_t trees = 0;
+    constexpr int Actions = 60;
+    for (int action = 0; action < Actions; ++action) {
+        game.Monkey(1);
+        game.GetApplication().WaitForBackgroundWork();
+        game.GetApplication().Draw();
+        const Calls taken(renderer);
+        canvas.CheckKeeping(true);
+        game.GetApplication().Draw();
+        trees += canvas.KeepingChecked()->treesCompared;
+        canvas.CheckKeeping(false);
+        EXPECT_TRUE(taken == Calls(renderer)) << "after action " << action;
+    }
+    EXPECT_GT(trees, 1000U);
 }
 
 }  // namespace

@@ -13,20 +13,11 @@ public:
     void Affect(CanvasState& state) const override;
 
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool overrideSorting) {
-        _overrideSorting = overrideSorting;
-        NoteDrawnChange();
-    }
+    void SetOverrideSorting(bool overrideSorting) { Change(_overrideSorting, overrideSorting); }
     SortingLayer GetSortingLayer() const { return _sorting.layer; }
-    void SetSortingLayer(SortingLayer layer) {
-        _sorting.layer = layer;
-        NoteDrawnChange();
-    }
+    void SetSortingLayer(SortingLayer layer) { Change(_sorting.layer, layer); }
     int SortingOrder() const { return _sorting.order; }
-    void SetSortingOrder(int order) {
-        _sorting.order = order;
-        NoteDrawnChange();
-    }
+    void SetSortingOrder(int order) { Change(_sorting.order, order); }
 
 private:
     Sorting _sorting;

@@ -11,15 +11,9 @@ public:
     void Affect(CanvasState& state) const override;
 
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) {
-        _alpha = Clamp01(alpha);
-        NoteDrawnChange();
-    }
+    void SetAlpha(float alpha) { Change(_alpha, Clamp01(alpha)); }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) {
-        _blocksRaycasts = blocks;
-        NoteDrawnChange();
-    }
+    void SetBlocksRaycasts(bool blocks) { Change(_blocksRaycasts, blocks); }
 
 private:
     float _alpha = 1;

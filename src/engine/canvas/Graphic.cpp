@@ -29,14 +29,15 @@ void Graphic::CrossFadeColor(const Color& target, float seconds) {
 
 bool Graphic::WasDrawn() const {
     if (!_drawnInFrame) return false;
-    const std::int64_t recently = Time::FrameCount() - 1;
-    if (*_drawnInFrame >= recently) return true;
-    // Or a tree around it was taken whole since, as it was drawn when this graphic was.
+    // Trees around it that were taken whole carried it on from the frame in which they were last walked, if it was
+    // drawn then; a tree walked later without it shows that it is gone.
+    std::int64_t shown = *_drawnInFrame;
     for (const Object* tree = &GetObject(); tree; tree = tree->Parent()) {
         const Object::Drawn& drawn = tree->DrawnAs();
-        if (drawn.takenInFrame >= recently && *_drawnInFrame >= drawn.walkedInFrame) return true;
+        if (drawn.walkedInFrame > shown) break;
+        if (drawn.walkedInFrame == shown && drawn.takenInFrame > shown) shown = drawn.takenInFrame;
     }
-    return false;
+    return shown >= Time::FrameCount() - 1;
 }
 
 }  // namespace Engine

@@ -20,15 +20,9 @@ public:
     Graphic* AsGraphic() final { return this; }
 
     const Color& GetColor() const { return _color; }
-    void SetColor(const Color& color) {
-        _color = color;
-        NoteDrawnChange();
-    }
+    void SetColor(const Color& color) { Change(_color, color); }
     float Alpha() const { return _color.a; }
-    void SetAlpha(float alpha) {
-        _color.a = alpha;
-        NoteDrawnChange();
-    }
+    void SetAlpha(float alpha) { Change(_color.a, alpha); }
 
     /// A second colour that multiplies the first, for the look of a pressed button. It starts white.
     Color Tint() const;
@@ -39,23 +33,14 @@ public:
 
     const Material& GetMaterial() const { return _material; }
     /// `{}` restores the plain look.
-    void SetMaterial(const Material& material) {
-        _material = material;
-        NoteDrawnChange();
-    }
+    void SetMaterial(const Material& material) { Change(_material, material); }
 
     /// Whether the pointer hits its rectangle.
     bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target) {
-        _raycastTarget = target;
-        NoteDrawnChange();
-    }
+    void SetRaycastTarget(bool target) { Change(_raycastTarget, target); }
     /// Whether the masks above it clip it.
     bool Maskable() const { return _maskable; }
-    void SetMaskable(bool maskable) {
-        _maskable = maskable;
-        NoteDrawnChange();
-    }
+    void SetMaskable(bool maskable) { Change(_maskable, maskable); }
 
     /// Whether it was on screen when this frame or the one before was drawn: not hidden, faded out or clipped away.
     bool WasDrawn() const;

@@ -63,8 +63,8 @@ void Image::Describe(Fields& fields) {
 }
 
 void Image::SetSprite(Sprite sprite) {
-    const Sprite before = std::exchange(_sprite, sprite);
-    NoteDrawnChange();
+    const Sprite before = _sprite;
+    Change(_sprite, sprite);
     if (before.Size() != sprite.Size()) Layout::MarkDirty(GetObject());
 }
 

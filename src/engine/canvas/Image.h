@@ -20,19 +20,10 @@ public:
     Sprite GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite);
     Type GetType() const { return _type; }
-    void SetType(Type type) {
-        _type = type;
-        NoteDrawnChange();
-    }
+    void SetType(Type type) { Change(_type, type); }
     float FillAmount() const { return _fillAmount; }
-    void SetFillAmount(float amount) {
-        _fillAmount = Clamp01(amount);
-        NoteDrawnChange();
-    }
-    void SetPreserveAspect(bool preserve) {
-        _preserveAspect = preserve;
-        NoteDrawnChange();
-    }
+    void SetFillAmount(float amount) { Change(_fillAmount, Clamp01(amount)); }
+    void SetPreserveAspect(bool preserve) { Change(_preserveAspect, preserve); }
 
     /// Gives the object the size at which the sprite was drawn up.
     void SetNativeSize();

@@ -13,7 +13,10 @@ public:
     void Describe(Fields& fields) override;
 
     const std::shared_ptr<TextureSource>& GetTexture() const { return _source.texture; }
-    void SetTexture(std::shared_ptr<TextureSource> texture) { _source.texture = std::move(texture); }
+    void SetTexture(std::shared_ptr<TextureSource> texture) {
+        _source.texture = std::move(texture);
+        NoteDrawnChange();
+    }
 
     void Draw(Painter& painter) override;
     size_t DrawnBytes() const override { return sizeof(*this); }

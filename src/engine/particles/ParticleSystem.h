@@ -42,9 +42,15 @@ public:
 
     /// Until it is given a layer, it is drawn at its place in the hierarchy and its order has no effect.
     SortingLayer GetSortingLayer() const { return _sortingLayer.value_or(SortingLayer::Default); }
-    void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
+    void SetSortingLayer(SortingLayer layer) {
+        _sortingLayer = layer;
+        NoteDrawnChange();
+    }
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) {
+        _sortingOrder = order;
+        NoteDrawnChange();
+    }
 
     std::optional<Rect> Extent(const Rect& /*rect*/) const override { return std::nullopt; }
     std::optional<Sorting> OwnSorting() const override;

@@ -48,6 +48,13 @@ public:
 protected:
     /// See `Object::NoteDrawnChange`; a component may be set before it has an object.
     void NoteDrawnChange() const;
+    /// Sets a field that its drawing depends on, and notes the change if there is one.
+    template <class Value>
+    void Change(Value& field, const Value& value) {
+        if (field == value) return;
+        field = value;
+        NoteDrawnChange();
+    }
 
     /// Once, on entering the world, active or not, with all fields set. Children hear it before their parent.
     virtual void OnCreate() {}

@@ -176,6 +176,8 @@ std::unique_ptr<Object> Object::Detach() {
     return Take(parent._children, *this);
 }
 
+static_assert(sizeof(Object::Drawn) <= CacheLine, "read in one line");
+
 void Object::NoteDrawnChange() const {
     // Ancestors of an object that changed in this picture have too: the walk up stops at the first.
     for (const Object* object = this; object && object->_changedIn != _changeClock; object = object->_parent) {

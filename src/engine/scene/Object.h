@@ -93,9 +93,9 @@ public:
     /// The same for every object at once, as when the pictures that graphics take their pixels from change.
     static void NoteEverythingDrawnChanged() { _everythingChangedIn = _changeClock; }
     /// Changes noted from now on show in the next picture. Answers the number of the one about to be drawn.
-    static std::uint32_t StartPicture() { return _changeClock++; }
+    static std::uint64_t StartPicture() { return _changeClock++; }
     /// Whether neither this object nor anything below it changed since `picture` was drawn.
-    bool UnchangedSince(std::uint32_t picture) const {
+    bool UnchangedSince(std::uint64_t picture) const {
         return _changedIn <= picture && _everythingChangedIn <= picture;
     }
 
@@ -104,11 +104,11 @@ public:
         /// Of what its parent handed down to it.
         std::uint64_t stateKey = 0;
         /// The number of that picture, and where its runs lay in that picture's list.
-        std::uint32_t picture = 0;
+        std::uint64_t picture = 0;
         std::uint32_t firstRun = 0;
         std::uint32_t runs = 0;
         /// The last picture in which it was drawn graphic by graphic, and where its runs began then.
-        std::uint32_t walkedPicture = 0;
+        std::uint64_t walkedPicture = 0;
         std::uint32_t walkedFirstRun = 0;
         /// Whether every graphic of it drew as in the picture before, so that the runs may be drawn again as a whole.
         bool settled = false;
@@ -223,14 +223,14 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     /// The picture in which a change of it or below it first shows (see `StartPicture`).
-    mutable std::uint32_t _changedIn = 0;
+    mutable std::uint64_t _changedIn = 0;
     /// Read only of the children that the walk may draw as a whole, so a line of its own.
     alignas(CacheLine) mutable Drawn _drawn;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
 
-    static inline std::uint32_t _changeClock = 1;
-    static inline std::uint32_t _everythingChangedIn = 0;
+    static inline std::uint64_t _changeClock = 1;
+    static inline std::uint64_t _everythingChangedIn = 0;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 #include <functional>
 #include <iterator>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
@@ -184,16 +185,67 @@ TEST_F(Keeping, ATreeIsTakenWholeOnlyUntilSomethingInItChanges) {
           [&] { At("Card/Empty").AddComponent<Image>().SetSprite(Sprite::Named("Common/circle")); });
     after("the dot moves to the title", [&] { At("Card/Badge/Dot").SetParent(At("Card/Title")); });
     after("the title goes", [&] { At("Card/Title").Destroy(); });
-    after("a new one comes",
-          [&] { At("Card").CreateChild("New").AddComponent<Image>().SetSprite(Sprite::Named("Common/circle")); });
+    after("a new one comes", [&] {
+        Object& added = At("Card").CreateChild("New");
+        added.Transform().SetSizeDelta({80, 80});
+        added.AddComponent<Image>().SetSprite(Sprite::Named("Common/circle"));
+    });
     after("its image goes", [&] { The<Image>("Card/New").DestroyComponent(); });
     after("the card moves and its parts stay", [&] { At("Card").Transform().SetAnchoredPosition({0, 150}); });
+    after("a part goes in front of all", [&] {
+        Canvas& front = At("Card/Faded").AddComponent<Canvas>();
+        front.SetSortingLayer(SortingLayer::Guide);
+        front.SetOverrideSorting(true);
+    });
+    after("and back", [&] { The<Canvas>("Card/Faded").SetOverrideSorting(false); });
 
     // What changes by itself changes what the tree draws in every picture: a tint that fades, a grey that pulses.
     The<Image>("Card/Badge").CrossFadeColor({0, 1, 0, 1}, 1);
     for (int picture = 0; picture < 3; ++picture) after("a part of the fade", [&] { Wait(0.2); });
     The<Image>("Aside").SetMaterial({.kind = Material::Kind::AnimatedGrey});
     for (int picture = 0; picture < 3; ++picture) after("a part of the pulse", [&] { Wait(0.2); });
+}
+
+// A sharper page that another thread decoded after the window grew reaches the trees that are drawn as before.
+TEST_F(Keeping, ASharperPageReachesATreeTakenWhole) {
+    renderer.Resize({540, 960});
+    Show(R"(<Object name="Button" size="300 120"><Image sprite="Common/button-green"/>
+              <Object name="Label" size="250 80"><Text text="Sharp"/></Object></Object>)");
+    Draw();
+    renderer.Resize({1080, 1920});
+    // The tree settles on the old page before the frame's end starts the decode.
+    Draw();
+    Draw();
+    Step();
+    Platform::PendingWork::WaitForAll();
+    Step();
+    Draw();
+    ExpectKeptAsFresh("the sharper page is decoded");
+    EXPECT_GT(treesCompared, 0U);
+}
+
+// A graphic is drawn while a tree around it is taken whole, and while that tree lies in another taken whole.
+TEST_F(Keeping, AGraphicInATreeTakenWholeWasDrawn) {
+    Show(R"(
+        <Object name="Card" size="500 400"><Image sprite="Common/rounded"/>
+          <Object name="Badge" size="120 120"><Image sprite="Common/circle"/>
+            <Object name="Dot" size="40 40"><Image sprite="Common/circle" color="#FF0000"/></Object></Object></Object>
+        <Object name="Hidden" size="100 100" position="0 -300"><Image sprite="Common/circle"/></Object>)");
+    Draw();
+    Step();
+    Draw();
+    The<Image>("Card").SetColor({0, 1, 0, 1});
+    At("Hidden").SetActive(false);
+    for (int frame = 0; frame < 6; ++frame) {
+        Step();
+        Draw();
+        for (const char* path : {"Card", "Card/Badge", "Card/Badge/Dot"}) {
+            EXPECT_TRUE(The<Image>(path).WasDrawn()) << path << " in frame " << frame;
+        }
+        if (frame > 0) {
+            EXPECT_FALSE(The<Image>("Hidden").WasDrawn()) << "in frame " << frame;
+        }
+    }
 }
 
 /// A picture that changes in its texture, as a video's does.

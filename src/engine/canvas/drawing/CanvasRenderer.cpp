@@ -33,23 +33,23 @@ CanvasRenderer::CanvasRenderer() {
     _asBefore.reserve(ExpectedGraphics);
 }
 
-/// Where a graphic's runs lie in the last list, when a tree around it was taken whole since it drew them: they moved
-/// with the tree's.
+/// Where a graphic's runs lie in the last list, when trees around it were taken whole since it drew them: they moved
+/// with each tree's, from where the tree's runs began when it was last walked to where they began when it was last
+/// taken. A tree walked since without carrying them shows that they are gone.
 KeptShapes CanvasRenderer::Rebased(KeptShapes kept, const Graphic& graphic) const {
-    for (const Object* tree = &graphic.GetObject(); tree; tree = tree->Parent()) {
+    for (const Object* tree = &graphic.GetObject(); tree && kept.picture != _picture - 1; tree = tree->Parent()) {
         const Object::Drawn& drawn = tree->DrawnAs();
-        if (drawn.picture != _picture - 1) continue;
-        if (drawn.walkedPicture != kept.picture || kept.firstRun < drawn.walkedFirstRun) return kept;
+        if (drawn.walkedPicture > kept.picture) return kept;
+        if (drawn.walkedPicture < kept.picture || drawn.picture <= kept.picture) continue;
         kept.firstRun = kept.firstRun - drawn.walkedFirstRun + drawn.firstRun;
-        kept.picture = _picture - 1;
-        return kept;
+        kept.picture = drawn.picture;
     }
     return kept;
 }
 
 void CanvasRenderer::Draw() {
     const std::int64_t frame = Time::FrameCount();
-    const std::uint32_t picture = Object::StartPicture();
+    const std::uint64_t picture = Object::StartPicture();
     // Another renderer may have drawn the pictures in between.
     const bool follows = _picture != 0 && picture == _picture + 1;
     _picture = picture;

@@ -48,9 +48,9 @@ public:
 
     /// The pictures of the renderer, as `Object::StartPicture` numbers them.
     struct Pictures {
-        std::uint32_t now = 0;
+        std::uint64_t now = 0;
         /// None before the first.
-        std::uint32_t last = 0;
+        std::uint64_t last = 0;
         /// The runs of the last picture's list.
         size_t lastRuns = 0;
         /// Walks down the trees that it would take whole, so that the renderer can compare what they draw.
@@ -100,7 +100,7 @@ private:
     Goal _goal = Goal::Visible;
     /// While the renderer's walk goes on.
     std::optional<Pictures> _pictures;
-    std::uint32_t _picture = 0;
+    std::uint64_t _picture = 0;
     std::vector<Walked> _walked;
     std::vector<Taken> _taken;
     std::vector<Compared> _compared;

@@ -122,7 +122,12 @@ void AtlasPages::ReleaseOrRenew() {
             if (page.texture) Object::NoteEverythingDrawnChanged();
             page = {};
         } else if (page.texture) {
-            // After the window has grown, the old texture shows until the sharper one is decoded.
+            // After the window has grown, the old texture shows until the sharper one is decoded. It replaces the old
+            // one here too, for the graphics that are drawn as before and do not ask for it.
+            if (page.preloaded.valid() && !IsUnderWay(page.preloaded)) {
+                page.scale = page.preloadedScale;
+                Upload(page, page.preloaded.get());
+            }
             StartDecoding(index, scale);
         }
     }
