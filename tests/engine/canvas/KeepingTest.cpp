@@ -150,7 +150,9 @@ TEST_F(Keeping, ATreeIsTakenWholeOnlyUntilSomethingInItChanges) {
           <Object name="Hidden" size="100 100" position="-150 60" active="false">
             <Image sprite="Common/button-green"/></Object></Object>
         <Object name="Aside" size="300 100" position="0 -300"><Image sprite="Common/button-green"/>
-          <Object name="Label" size="250 80"><Text text="Aside"/></Object></Object>)");
+          <Object name="Label" size="250 80"><Text text="Aside"/></Object></Object>
+        <Object name="Window" size="200 100" position="0 -450"><RectMask/><Image sprite="Common/rounded"/>
+          <Object name="Frame" size="300 100"><Object name="Pane" size="400 80"><Image/></Object></Object></Object>)");
     const auto after = [&](const char* what, const std::function<void()>& change) {
         change();
         Step();
@@ -181,8 +183,7 @@ TEST_F(Keeping, ATreeIsTakenWholeOnlyUntilSomethingInItChanges) {
     after("the hidden one shows", [&] { At("Card/Hidden").SetActive(true); });
     after("it goes in front", [&] { At("Card/Hidden").SetAsFirstSibling(); });
     after("the faded image is disabled", [&] { The<Image>("Card/Faded").SetEnabled(false); });
-    after("the empty one takes an image",
-          [&] { At("Card/Empty").AddComponent<Image>().SetSprite(Sprite::Named("Common/circle")); });
+    after("the empty one takes an image", [&] { At("Card/Empty").AddComponent<Image>(); });
     after("the dot moves to the title", [&] { At("Card/Badge/Dot").SetParent(At("Card/Title")); });
     after("the title goes", [&] { At("Card/Title").Destroy(); });
     after("a new one comes", [&] {
@@ -198,6 +199,30 @@ TEST_F(Keeping, ATreeIsTakenWholeOnlyUntilSomethingInItChanges) {
         front.SetOverrideSorting(true);
     });
     after("and back", [&] { The<Canvas>("Card/Faded").SetOverrideSorting(false); });
+    // Below a part that changes its clip, or its place in the drawing order, the parts' own trees did not change.
+    after("the window widens around the pane", [&] { At("Window").Transform().SetSizeDelta({300, 100}); });
+    after("the pane leaves the window", [&] { The<Image>("Window/Frame/Pane").SetMaskable(false); });
+    after("the aside and its label go in front", [&] {
+        Canvas& front = At("Aside").AddComponent<Canvas>();
+        front.SetSortingLayer(SortingLayer::Guide);
+        front.SetOverrideSorting(true);
+    });
+    // A tree whose parts have places of their own in the drawing order, which others come between.
+    after("the pane goes in front of the window", [&] {
+        Canvas& front = At("Window/Frame/Pane").AddComponent<Canvas>();
+        front.SetSortingOrder(5);
+        front.SetOverrideSorting(true);
+    });
+    after("a cover comes between", [&] {
+        Object& cover = At("Card").CreateChild("Cover");
+        cover.Transform().SetSizeDelta({100, 100});
+        cover.Transform().SetAnchoredPosition({0, -650});  // Over the pane.
+        cover.AddComponent<Image>();
+        Canvas& between = cover.AddComponent<Canvas>();
+        between.SetSortingOrder(3);
+        between.SetOverrideSorting(true);
+    });
+    after("the pane goes behind it", [&] { The<Canvas>("Window/Frame/Pane").SetSortingOrder(2); });
 
     // What changes by itself changes what the tree draws in every picture: a tint that fades, a grey that pulses.
     The<Image>("Card/Badge").CrossFadeColor({0, 1, 0, 1}, 1);
