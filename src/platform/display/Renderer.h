@@ -43,7 +43,7 @@ struct Vertex {
 };
 
 /// Normal and additive blending take premultiplied colours; Replace writes them as they are, alpha too.
-enum class Blend { Normal, Additive, Replace };
+enum class Blend : std::uint8_t { Normal, Additive, Replace };
 
 /// Draws textured triangles. A service; main thread only. The application begins and presents each frame.
 class Renderer {

@@ -136,8 +136,8 @@ void DrawList::EndRun() {
 void DrawList::PlaceRun() {
     const std::vector<Platform::Vertex>& vertices = _store->vertices;
     if (vertices.size() != _run.firstVertex) {
-        _run.endVertex = vertices.size();
-        _run.endIndex = _store->indices.size();
+        _run.endVertex = static_cast<std::uint32_t>(vertices.size());
+        _run.endIndex = static_cast<std::uint32_t>(_store->indices.size());
         _run.store = _store;
         const std::span<const Platform::Vertex> corners(vertices.data() + _run.firstVertex,
                                                         vertices.data() + _run.endVertex);
@@ -150,9 +150,9 @@ void DrawList::PlaceRun() {
 /// At the end of the list, with the texture and the blend of the last.
 void DrawList::StartRun() {
     _run = {.store = _store,
-            .firstVertex = _store->vertices.size(),
-            .firstIndex = _store->indices.size(),
             .texture = _run.texture,
+            .firstVertex = static_cast<std::uint32_t>(_store->vertices.size()),
+            .firstIndex = static_cast<std::uint32_t>(_store->indices.size()),
             .blend = _run.blend};
 }
 
@@ -235,19 +235,19 @@ void DrawList::Calls::Grow(size_t vertices, size_t indices) {
 
 void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint* repaint) {
     EndRun();
+    static constexpr std::uint16_t OnlyRegion[] = {0};
     for (const Batch& batch : _batches) {
         calls.Clear();
         for (int index = batch.first; index != NoRun; index = _runs[index].next) {
             const Run& run = _runs[index];
             if (run.next != NoRun) Prefetch(_runs[run.next]);
             if (repaint == nullptr) {
-                AddClipped(run, run.box, calls);
+                AddClipped(run, {std::span(&run.box, 1), OnlyRegion}, calls);
                 continue;
             }
+            const std::uint32_t first = repaint->firstReached[index];
             const std::uint32_t end = repaint->firstReached[index + 1];
-            for (std::uint32_t entry = repaint->firstReached[index]; entry < end; ++entry) {
-                AddClipped(run, repaint->regions[repaint->reached[entry]], calls);
-            }
+            if (first != end) AddClipped(run, {repaint->regions, repaint->reached.subspan(first, end - first)}, calls);
         }
         if (!calls.Indices().empty()) renderer.Draw(batch.texture, calls.Vertices(), calls.Indices(), batch.blend);
     }
@@ -332,26 +332,33 @@ bool Holds(const DrawList::Box& outer, const DrawList::Box& inner) {
 
 }  // namespace
 
-void DrawList::AddClipped(const Run& run, const Box& region, Calls& calls) const {
-    if (!run.box.Overlaps(region)) return;
-    const std::vector<Platform::Vertex>& vertices = run.store->vertices;
-    const std::vector<int>& indices = run.store->indices;
-    if (Holds(region, run.box)) {
-        const size_t count = run.endVertex - run.firstVertex;
-        const Calls::Room room = calls.Add(count, run.endIndex - run.firstIndex);
-        std::copy_n(vertices.data() + run.firstVertex, count, room.vertices);
-        if (run.rectangles) {
-            for (size_t first = 0; first < count; first += 4) {
-                AddQuadIndices(room.indices + first / 4 * 6, room.firstVertex + static_cast<int>(first));
-            }
-        } else {
-            std::transform(indices.data() + run.firstIndex, indices.data() + run.endIndex, room.indices,
-                           [&](int index) { return room.firstVertex + index; });
+void DrawList::AddClipped(const Run& run, const Reach& reach, Calls& calls) const {
+    for (const std::uint16_t region : reach.reached) {
+        // The others lie outside the one that holds the run.
+        if (Holds(reach.regions[region], run.box)) return AddWhole(run, calls);
+    }
+    if (run.rectangles) return AddClippedRectangles(run, reach, calls);
+    AddClippedTriangles(run, reach, calls);
+}
+
+void DrawList::AddWhole(const Run& run, Calls& calls) const {
+    const size_t count = run.endVertex - run.firstVertex;
+    const Calls::Room room = calls.Add(count, run.endIndex - run.firstIndex);
+    std::copy_n(run.store->vertices.data() + run.firstVertex, count, room.vertices);
+    if (run.rectangles) {
+        for (size_t first = 0; first < count; first += 4) {
+            AddQuadIndices(room.indices + first / 4 * 6, room.firstVertex + static_cast<int>(first));
         }
         return;
     }
-    if (run.rectangles) return AddClippedRectangles(run, region, calls);
-    const Platform::Vertex* corners = vertices.data() + run.firstVertex;
+    const int* indices = run.store->indices.data();
+    std::transform(indices + run.firstIndex, indices + run.endIndex, room.indices,
+                   [&](int index) { return room.firstVertex + index; });
+}
+
+void DrawList::AddClippedTriangles(const Run& run, const Reach& reach, Calls& calls) const {
+    const std::vector<int>& indices = run.store->indices;
+    const Platform::Vertex* corners = run.store->vertices.data() + run.firstVertex;
     for (size_t i = run.firstIndex; i + 3 <= run.endIndex; i += 3) {
         const Platform::Vertex& a = corners[indices[i]];
         const Platform::Vertex& b = corners[indices[i + 1]];
@@ -359,60 +366,68 @@ void DrawList::AddClipped(const Run& run, const Box& region, Calls& calls) const
         const Box box{
             std::min({a.position.x, b.position.x, c.position.x}), std::min({a.position.y, b.position.y, c.position.y}),
             std::max({a.position.x, b.position.x, c.position.x}), std::max({a.position.y, b.position.y, c.position.y})};
-        if (!box.Overlaps(region)) continue;
-        const std::array whole{a, b, c};
-        ClippedTriangle triangle(a, b, c);
-        const std::span<const Platform::Vertex> fan = Holds(region, box) ? whole : triangle.Within(region, box);
-        if (fan.size() < 3) continue;
-        const Calls::Room room = calls.Add(fan.size(), 3 * (fan.size() - 2));
-        std::ranges::copy(fan, room.vertices);
-        int* index = room.indices;
-        for (int corner = 2; corner < static_cast<int>(fan.size()); ++corner) {
-            *index++ = room.firstVertex;
-            *index++ = room.firstVertex + corner - 1;
-            *index++ = room.firstVertex + corner;
+        for (const std::uint16_t reached : reach.reached) {
+            const Box& region = reach.regions[reached];
+            if (!box.Overlaps(region)) continue;
+            const std::array whole{a, b, c};
+            ClippedTriangle triangle(a, b, c);
+            const std::span<const Platform::Vertex> fan = Holds(region, box) ? whole : triangle.Within(region, box);
+            if (fan.size() < 3) continue;
+            const Calls::Room room = calls.Add(fan.size(), 3 * (fan.size() - 2));
+            std::ranges::copy(fan, room.vertices);
+            int* index = room.indices;
+            for (int corner = 2; corner < static_cast<int>(fan.size()); ++corner) {
+                *index++ = room.firstVertex;
+                *index++ = room.firstVertex + corner - 1;
+                *index++ = room.firstVertex + corner;
+            }
         }
     }
 }
 
-void DrawList::AddClippedRectangles(const Run& run, const Box& region, Calls& calls) const {
+void DrawList::AddClippedRectangles(const Run& run, const Reach& reach, Calls& calls) const {
     const std::vector<Platform::Vertex>& vertices = run.store->vertices;
     for (size_t first = run.firstVertex; first + 4 <= run.endVertex; first += 4) {
         const Platform::Vertex& a = vertices[first];
         const Platform::Vertex& c = vertices[first + 2];
         const auto [left, right] = std::minmax(a.position.x, c.position.x);
         const auto [top, bottom] = std::minmax(a.position.y, c.position.y);
-        const float clippedLeft = std::max(left, region.left);
-        const float clippedRight = std::min(right, region.right);
-        const float clippedTop = std::max(top, region.top);
-        const float clippedBottom = std::min(bottom, region.bottom);
-        if (!(clippedLeft < clippedRight && clippedTop < clippedBottom)) continue;
+        for (const std::uint16_t reached : reach.reached) {
+            const Box& region = reach.regions[reached];
+            const float clippedLeft = std::max(left, region.left);
+            const float clippedRight = std::min(right, region.right);
+            const float clippedTop = std::max(top, region.top);
+            const float clippedBottom = std::min(bottom, region.bottom);
+            if (!(clippedLeft < clippedRight && clippedTop < clippedBottom)) continue;
 
-        const Calls::Room room = calls.Add(4, 6);
-        AddQuadIndices(room.indices, room.firstVertex);
-        if (clippedLeft == left && clippedRight == right && clippedTop == top && clippedBottom == bottom) {
-            std::copy_n(&vertices[first], 4, room.vertices);
-            continue;
+            const Calls::Room room = calls.Add(4, 6);
+            AddQuadIndices(room.indices, room.firstVertex);
+            if (clippedLeft == left && clippedRight == right && clippedTop == top && clippedBottom == bottom) {
+                std::copy_n(&vertices[first], 4, room.vertices);
+                continue;
+            }
+            // Each coordinate keeps its side, so that a mirrored quad stays mirrored.
+            const float x0 = std::clamp(a.position.x, clippedLeft, clippedRight);
+            const float x1 = std::clamp(c.position.x, clippedLeft, clippedRight);
+            const float y0 = std::clamp(a.position.y, clippedTop, clippedBottom);
+            const float y1 = std::clamp(c.position.y, clippedTop, clippedBottom);
+            const auto along = [](float from, float to, float at) {
+                return to == from ? 0 : (at - from) / (to - from);
+            };
+            const float u0 = Lerp(a.uv.x, c.uv.x, along(a.position.x, c.position.x, x0));
+            const float u1 = Lerp(a.uv.x, c.uv.x, along(a.position.x, c.position.x, x1));
+            const float shareAt0 = along(a.position.y, c.position.y, y0);
+            const float shareAt1 = along(a.position.y, c.position.y, y1);
+            const float v0 = Lerp(a.uv.y, c.uv.y, shareAt0);
+            const float v1 = Lerp(a.uv.y, c.uv.y, shareAt1);
+            const bool graded = a.color != c.color;
+            const Platform::Rgba color0 = graded ? ColorBetween(a.color, c.color, shareAt0) : a.color;
+            const Platform::Rgba color1 = graded ? ColorBetween(a.color, c.color, shareAt1) : a.color;
+            room.vertices[0] = {{x0, y0}, color0, {u0, v0}};
+            room.vertices[1] = {{x0, y1}, color1, {u0, v1}};
+            room.vertices[2] = {{x1, y1}, color1, {u1, v1}};
+            room.vertices[3] = {{x1, y0}, color0, {u1, v0}};
         }
-        // Each coordinate keeps its side, so that a mirrored quad stays mirrored.
-        const float x0 = std::clamp(a.position.x, clippedLeft, clippedRight);
-        const float x1 = std::clamp(c.position.x, clippedLeft, clippedRight);
-        const float y0 = std::clamp(a.position.y, clippedTop, clippedBottom);
-        const float y1 = std::clamp(c.position.y, clippedTop, clippedBottom);
-        const auto along = [](float from, float to, float at) { return to == from ? 0 : (at - from) / (to - from); };
-        const float u0 = Lerp(a.uv.x, c.uv.x, along(a.position.x, c.position.x, x0));
-        const float u1 = Lerp(a.uv.x, c.uv.x, along(a.position.x, c.position.x, x1));
-        const float shareAt0 = along(a.position.y, c.position.y, y0);
-        const float shareAt1 = along(a.position.y, c.position.y, y1);
-        const float v0 = Lerp(a.uv.y, c.uv.y, shareAt0);
-        const float v1 = Lerp(a.uv.y, c.uv.y, shareAt1);
-        const bool graded = a.color != c.color;
-        const Platform::Rgba color0 = graded ? ColorBetween(a.color, c.color, shareAt0) : a.color;
-        const Platform::Rgba color1 = graded ? ColorBetween(a.color, c.color, shareAt1) : a.color;
-        room.vertices[0] = {{x0, y0}, color0, {u0, v0}};
-        room.vertices[1] = {{x0, y1}, color1, {u0, v1}};
-        room.vertices[2] = {{x1, y1}, color1, {u1, v1}};
-        room.vertices[3] = {{x1, y0}, color0, {u1, v0}};
     }
 }
 

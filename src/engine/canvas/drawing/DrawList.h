@@ -30,28 +30,29 @@ public:
     /// Room for a busy screen, so that a burst of effects does not make the lists grow.
     static constexpr size_t ExpectedQuads = 4096;
 
-    /// A stretch of the vertices and of the indices of a store; the indices count from its first vertex.
+    /// A stretch of the vertices and of the indices of a store; the indices count from its first vertex. Every frame
+    /// copies and reads hundreds of them, so they are kept small.
     struct Run {
         const ShapeStore* store = nullptr;
-        size_t firstVertex = 0;
-        size_t endVertex = 0;
-        size_t firstIndex = 0;
-        size_t endIndex = 0;
-        Box box = Box::Empty();
         const Platform::Texture* texture = nullptr;
-        Platform::Blend blend = Platform::Blend::Normal;
-        /// Whether its shapes are all upright rectangles whose colours change only from top to bottom, and whose
-        /// places in the texture follow their corners: those are cut to a region as rectangles.
-        bool rectangles = true;
+        Box box = Box::Empty();
         /// Of the shapes alone. Until the run ends, it counts the corners of its shapes.
         std::uint64_t shapes = 0;
         /// Equal for runs that draw the same pixels: it covers the shapes, their texture and its content, and the
         /// blend.
         std::uint64_t print = 0;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t endVertex = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t endIndex = 0;
         int previous = NoRun;  ///< In its batch, as is the next.
         int next = NoRun;
         /// When it was taken again from another list: its index there.
         int takenFrom = NoRun;
+        Platform::Blend blend = Platform::Blend::Normal;
+        /// Whether its shapes are all upright rectangles whose colours change only from top to bottom, and whose
+        /// places in the texture follow their corners: those are cut to a region as rectangles.
+        bool rectangles = true;
     };
 
     DrawList();
@@ -149,8 +150,15 @@ private:
     /// Whether any of the batch's runs overlaps the box.
     bool AnyOverlaps(const Batch& batch, const Box& box) const;
     static void Prefetch(const Run& run);
-    void AddClipped(const Run& run, const Box& region, Calls& calls) const;
-    void AddClippedRectangles(const Run& run, const Box& region, Calls& calls) const;
+    /// The regions that a run is cut to, which do not overlap: each shape is read once, however many it reaches.
+    struct Reach {
+        std::span<const Box> regions;
+        std::span<const std::uint16_t> reached;  ///< Indices into `regions`.
+    };
+    void AddClipped(const Run& run, const Reach& reach, Calls& calls) const;
+    void AddWhole(const Run& run, Calls& calls) const;
+    void AddClippedRectangles(const Run& run, const Reach& reach, Calls& calls) const;
+    void AddClippedTriangles(const Run& run, const Reach& reach, Calls& calls) const;
 
     ShapeStore _ownStore;
     ShapeStore* _store = &_ownStore;
