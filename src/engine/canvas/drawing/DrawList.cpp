@@ -216,12 +216,39 @@ bool DrawList::AnyOverlaps(const Batch& batch, const Box& box) const {
     return false;
 }
 
+namespace {
+
+constexpr size_t MostBytesAhead = 16 * CacheLine;
+
+}  // namespace
+
 /// Asks for the first vertices of a run ahead of cutting them: they lie in a graphic's store, which no one has read
 /// since the graphic drew into it, often pictures ago.
 void DrawList::Prefetch(const Run& run) {
-    constexpr size_t MostBytes = 16 * CacheLine;
     const size_t bytes = (run.endVertex - run.firstVertex) * sizeof(Platform::Vertex);
-    PrefetchBytes(run.store->vertices.data() + run.firstVertex, std::min(bytes, MostBytes));
+    PrefetchBytes(run.store->vertices.data() + run.firstVertex, std::min(bytes, MostBytesAhead));
+}
+
+DrawList::Calls::Calls() {
+    _read.reserve(ExpectedRuns);
+    _lastRead.reserve(ExpectedRuns);
+}
+
+void DrawList::Calls::StartReading() {
+    std::swap(_read, _lastRead);
+    _read.clear();
+    for (size_t index = 0; index < std::min(RunsAhead, _lastRead.size()); ++index) AskFor(_lastRead[index]);
+}
+
+void DrawList::Calls::NoteRead(const Run& run) {
+    if (_read.size() + RunsAhead < _lastRead.size()) AskFor(_lastRead[_read.size() + RunsAhead]);
+    _read.push_back(
+        {run.store, std::span(run.store->vertices.data() + run.firstVertex, run.endVertex - run.firstVertex)});
+}
+
+void DrawList::Calls::AskFor(const Read& read) {
+    Engine::Prefetch(read.store);
+    PrefetchBytes(read.vertices.data(), std::min(read.vertices.size_bytes(), MostBytesAhead));
 }
 
 /// To at least twice the room, so that it seldom grows.
@@ -236,6 +263,7 @@ void DrawList::Calls::Grow(size_t vertices, size_t indices) {
 void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint* repaint) {
     EndRun();
     static constexpr std::uint16_t OnlyRegion[] = {0};
+    calls.StartReading();
     for (const Batch& batch : _batches) {
         calls.Clear();
         for (int index = batch.first; index != NoRun; index = _runs[index].next) {
@@ -247,7 +275,9 @@ void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint*
             }
             const std::uint32_t first = repaint->firstReached[index];
             const std::uint32_t end = repaint->firstReached[index + 1];
-            if (first != end) AddClipped(run, {repaint->regions, repaint->reached.subspan(first, end - first)}, calls);
+            if (first == end) continue;
+            calls.NoteRead(run);
+            AddClipped(run, {repaint->regions, repaint->reached.subspan(first, end - first)}, calls);
         }
         if (!calls.Indices().empty()) renderer.Draw(batch.texture, calls.Vertices(), calls.Indices(), batch.blend);
     }

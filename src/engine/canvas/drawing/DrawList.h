@@ -97,6 +97,7 @@ public:
     /// room that `Add` hands out, which spares a check of the room for each value.
     class Calls {
     public:
+        Calls();
         void Clear() { _vertexCount = _indexCount = 0; }
         /// Room for so many more vertices and indices, to be filled before the next `Add`. `firstVertex` is the
         /// index of the first of those vertices in the call.
@@ -119,12 +120,29 @@ public:
         std::span<const int> Indices() const { return std::span(_indices).first(_indexCount); }
 
     private:
+        friend class DrawList;
+
+        /// Of a run that was cut.
+        struct Read {
+            const ShapeStore* store;
+            std::span<const Platform::Vertex> vertices;
+        };
+        static constexpr size_t RunsAhead = 6;
+
         void Grow(size_t vertices, size_t indices);
+        void StartReading();
+        void NoteRead(const Run& run);
+        static void AskFor(const Read& read);
 
         std::vector<Platform::Vertex> _vertices;
         std::vector<int> _indices;
         size_t _vertexCount = 0;
         size_t _indexCount = 0;
+        /// What the last picture cut, in its order, and what this one has. A picture mostly cuts what the last did, so
+        /// the stores and vertices that it read a few runs further are asked for ahead: no one else has read them
+        /// since. An address of something gone is only a wasted request.
+        std::vector<Read> _read;
+        std::vector<Read> _lastRead;
     };
 
     /// Draws the whole list, or only what lies in the regions of `repaint`, in the same draw calls. The textures must
