@@ -216,39 +216,74 @@ bool DrawList::AnyOverlaps(const Batch& batch, const Box& box) const {
     return false;
 }
 
-namespace {
-
-constexpr size_t MostBytesAhead = 16 * CacheLine;
-
-}  // namespace
-
 /// Asks for the first vertices of a run ahead of cutting them: they lie in a graphic's store, which no one has read
 /// since the graphic drew into it, often pictures ago.
 void DrawList::Prefetch(const Run& run) {
+    constexpr size_t MostBytes = 16 * CacheLine;
     const size_t bytes = (run.endVertex - run.firstVertex) * sizeof(Platform::Vertex);
-    PrefetchBytes(run.store->vertices.data() + run.firstVertex, std::min(bytes, MostBytesAhead));
+    PrefetchBytes(run.store->vertices.data() + run.firstVertex, std::min(bytes, MostBytes));
 }
+
+namespace {
+
+constexpr std::uint32_t NoCut = std::numeric_limits<std::uint32_t>::max();
+
+}  // namespace
 
 DrawList::Calls::Calls() {
-    _read.reserve(ExpectedRuns);
-    _lastRead.reserve(ExpectedRuns);
+    _cuts.reserve(ExpectedRuns);
+    _lastCuts.reserve(ExpectedRuns);
+    _lastCutsByKey.resize(2 * ExpectedRuns);
 }
 
-void DrawList::Calls::StartReading() {
-    std::swap(_read, _lastRead);
-    _read.clear();
-    for (size_t index = 0; index < std::min(RunsAhead, _lastRead.size()); ++index) AskFor(_lastRead[index]);
+void DrawList::Calls::StartPicture() {
+    std::swap(_vertices, _lastVertices);
+    std::swap(_indices, _lastIndices);
+    std::swap(_cuts, _lastCuts);
+    _cuts.clear();
+    _vertexCount = _indexCount = _batchVertex = _batchIndex = 0;
+
+    if (2 * _lastCuts.size() > _lastCutsByKey.size()) _lastCutsByKey.resize(std::bit_ceil(2 * _lastCuts.size()));
+    std::ranges::fill(_lastCutsByKey, NoCut);
+    const size_t mask = _lastCutsByKey.size() - 1;
+    for (size_t index = 0; index < _lastCuts.size(); ++index) {
+        size_t slot = KeyOf(_lastCuts[index].print, _lastCuts[index].region) & mask;
+        while (_lastCutsByKey[slot] != NoCut) slot = (slot + 1) & mask;
+        _lastCutsByKey[slot] = static_cast<std::uint32_t>(index);
+    }
 }
 
-void DrawList::Calls::NoteRead(const Run& run) {
-    if (_read.size() + RunsAhead < _lastRead.size()) AskFor(_lastRead[_read.size() + RunsAhead]);
-    _read.push_back(
-        {run.store, std::span(run.store->vertices.data() + run.firstVertex, run.endVertex - run.firstVertex)});
+std::uint64_t DrawList::Calls::KeyOf(std::uint64_t print, std::uint64_t region) {
+    return MixPrint(print ^ std::rotl(region, 1));
 }
 
-void DrawList::Calls::AskFor(const Read& read) {
-    Engine::Prefetch(read.store);
-    PrefetchBytes(read.vertices.data(), std::min(read.vertices.size_bytes(), MostBytesAhead));
+void DrawList::Calls::StartBatch() {
+    _batchVertex = _vertexCount;
+    _batchIndex = _indexCount;
+}
+
+bool DrawList::Calls::TakeLastCut(std::uint64_t print, std::uint64_t region) {
+    const size_t mask = _lastCutsByKey.size() - 1;
+    for (size_t slot = KeyOf(print, region) & mask; _lastCutsByKey[slot] != NoCut; slot = (slot + 1) & mask) {
+        const Cut& cut = _lastCuts[_lastCutsByKey[slot]];
+        if (cut.print != print || cut.region != region) continue;
+        const size_t firstVertex = _vertexCount;
+        const size_t firstIndex = _indexCount;
+        const Room room = Add(cut.endVertex - cut.firstVertex, cut.endIndex - cut.firstIndex);
+        std::copy(_lastVertices.begin() + cut.firstVertex, _lastVertices.begin() + cut.endVertex, room.vertices);
+        const int shift = room.firstVertex - static_cast<int>(cut.firstVertex - cut.batchVertex);
+        std::transform(_lastIndices.begin() + cut.firstIndex, _lastIndices.begin() + cut.endIndex, room.indices,
+                       [shift](int index) { return index + shift; });
+        NoteCut(print, region, firstVertex, firstIndex);
+        return true;
+    }
+    return false;
+}
+
+void DrawList::Calls::NoteCut(std::uint64_t print, std::uint64_t region, size_t firstVertex, size_t firstIndex) {
+    _cuts.push_back({print, region, static_cast<std::uint32_t>(firstVertex), static_cast<std::uint32_t>(_vertexCount),
+                     static_cast<std::uint32_t>(firstIndex), static_cast<std::uint32_t>(_indexCount),
+                     static_cast<std::uint32_t>(_batchVertex)});
 }
 
 /// To at least twice the room, so that it seldom grows.
@@ -262,22 +297,26 @@ void DrawList::Calls::Grow(size_t vertices, size_t indices) {
 
 void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint* repaint) {
     EndRun();
-    static constexpr std::uint16_t OnlyRegion[] = {0};
-    calls.StartReading();
+    calls.StartPicture();
     for (const Batch& batch : _batches) {
-        calls.Clear();
+        calls.StartBatch();
         for (int index = batch.first; index != NoRun; index = _runs[index].next) {
             const Run& run = _runs[index];
-            if (run.next != NoRun) Prefetch(_runs[run.next]);
             if (repaint == nullptr) {
-                AddClipped(run, {std::span(&run.box, 1), OnlyRegion}, calls);
+                if (run.next != NoRun) Prefetch(_runs[run.next]);
+                AddClipped(run, run.box, calls);
                 continue;
             }
-            const std::uint32_t first = repaint->firstReached[index];
             const std::uint32_t end = repaint->firstReached[index + 1];
-            if (first == end) continue;
-            calls.NoteRead(run);
-            AddClipped(run, {repaint->regions, repaint->reached.subspan(first, end - first)}, calls);
+            for (std::uint32_t entry = repaint->firstReached[index]; entry < end; ++entry) {
+                const Box& region = repaint->regions[repaint->reached[entry]];
+                const std::uint64_t regionPrint = FoldPrint(0, std::as_bytes(std::span(&region, 1)));
+                if (calls.TakeLastCut(run.print, regionPrint)) continue;
+                const size_t firstVertex = calls._vertexCount;
+                const size_t firstIndex = calls._indexCount;
+                AddClipped(run, region, calls);
+                calls.NoteCut(run.print, regionPrint, firstVertex, firstIndex);
+            }
         }
         if (!calls.Indices().empty()) renderer.Draw(batch.texture, calls.Vertices(), calls.Indices(), batch.blend);
     }
@@ -362,33 +401,26 @@ bool Holds(const DrawList::Box& outer, const DrawList::Box& inner) {
 
 }  // namespace
 
-void DrawList::AddClipped(const Run& run, const Reach& reach, Calls& calls) const {
-    for (const std::uint16_t region : reach.reached) {
-        // The others lie outside the one that holds the run.
-        if (Holds(reach.regions[region], run.box)) return AddWhole(run, calls);
-    }
-    if (run.rectangles) return AddClippedRectangles(run, reach, calls);
-    AddClippedTriangles(run, reach, calls);
-}
-
-void DrawList::AddWhole(const Run& run, Calls& calls) const {
-    const size_t count = run.endVertex - run.firstVertex;
-    const Calls::Room room = calls.Add(count, run.endIndex - run.firstIndex);
-    std::copy_n(run.store->vertices.data() + run.firstVertex, count, room.vertices);
-    if (run.rectangles) {
-        for (size_t first = 0; first < count; first += 4) {
-            AddQuadIndices(room.indices + first / 4 * 6, room.firstVertex + static_cast<int>(first));
+void DrawList::AddClipped(const Run& run, const Box& region, Calls& calls) const {
+    if (!run.box.Overlaps(region)) return;
+    const std::vector<Platform::Vertex>& vertices = run.store->vertices;
+    const std::vector<int>& indices = run.store->indices;
+    if (Holds(region, run.box)) {
+        const size_t count = run.endVertex - run.firstVertex;
+        const Calls::Room room = calls.Add(count, run.endIndex - run.firstIndex);
+        std::copy_n(vertices.data() + run.firstVertex, count, room.vertices);
+        if (run.rectangles) {
+            for (size_t first = 0; first < count; first += 4) {
+                AddQuadIndices(room.indices + first / 4 * 6, room.firstVertex + static_cast<int>(first));
+            }
+        } else {
+            std::transform(indices.data() + run.firstIndex, indices.data() + run.endIndex, room.indices,
+                           [&](int index) { return room.firstVertex + index; });
         }
         return;
     }
-    const int* indices = run.store->indices.data();
-    std::transform(indices + run.firstIndex, indices + run.endIndex, room.indices,
-                   [&](int index) { return room.firstVertex + index; });
-}
-
-void DrawList::AddClippedTriangles(const Run& run, const Reach& reach, Calls& calls) const {
-    const std::vector<int>& indices = run.store->indices;
-    const Platform::Vertex* corners = run.store->vertices.data() + run.firstVertex;
+    if (run.rectangles) return AddClippedRectangles(run, region, calls);
+    const Platform::Vertex* corners = vertices.data() + run.firstVertex;
     for (size_t i = run.firstIndex; i + 3 <= run.endIndex; i += 3) {
         const Platform::Vertex& a = corners[indices[i]];
         const Platform::Vertex& b = corners[indices[i + 1]];
@@ -396,68 +428,60 @@ void DrawList::AddClippedTriangles(const Run& run, const Reach& reach, Calls& ca
         const Box box{
             std::min({a.position.x, b.position.x, c.position.x}), std::min({a.position.y, b.position.y, c.position.y}),
             std::max({a.position.x, b.position.x, c.position.x}), std::max({a.position.y, b.position.y, c.position.y})};
-        for (const std::uint16_t reached : reach.reached) {
-            const Box& region = reach.regions[reached];
-            if (!box.Overlaps(region)) continue;
-            const std::array whole{a, b, c};
-            ClippedTriangle triangle(a, b, c);
-            const std::span<const Platform::Vertex> fan = Holds(region, box) ? whole : triangle.Within(region, box);
-            if (fan.size() < 3) continue;
-            const Calls::Room room = calls.Add(fan.size(), 3 * (fan.size() - 2));
-            std::ranges::copy(fan, room.vertices);
-            int* index = room.indices;
-            for (int corner = 2; corner < static_cast<int>(fan.size()); ++corner) {
-                *index++ = room.firstVertex;
-                *index++ = room.firstVertex + corner - 1;
-                *index++ = room.firstVertex + corner;
-            }
+        if (!box.Overlaps(region)) continue;
+        const std::array whole{a, b, c};
+        ClippedTriangle triangle(a, b, c);
+        const std::span<const Platform::Vertex> fan = Holds(region, box) ? whole : triangle.Within(region, box);
+        if (fan.size() < 3) continue;
+        const Calls::Room room = calls.Add(fan.size(), 3 * (fan.size() - 2));
+        std::ranges::copy(fan, room.vertices);
+        int* index = room.indices;
+        for (int corner = 2; corner < static_cast<int>(fan.size()); ++corner) {
+            *index++ = room.firstVertex;
+            *index++ = room.firstVertex + corner - 1;
+            *index++ = room.firstVertex + corner;
         }
     }
 }
 
-void DrawList::AddClippedRectangles(const Run& run, const Reach& reach, Calls& calls) const {
+void DrawList::AddClippedRectangles(const Run& run, const Box& region, Calls& calls) const {
     const std::vector<Platform::Vertex>& vertices = run.store->vertices;
     for (size_t first = run.firstVertex; first + 4 <= run.endVertex; first += 4) {
         const Platform::Vertex& a = vertices[first];
         const Platform::Vertex& c = vertices[first + 2];
         const auto [left, right] = std::minmax(a.position.x, c.position.x);
         const auto [top, bottom] = std::minmax(a.position.y, c.position.y);
-        for (const std::uint16_t reached : reach.reached) {
-            const Box& region = reach.regions[reached];
-            const float clippedLeft = std::max(left, region.left);
-            const float clippedRight = std::min(right, region.right);
-            const float clippedTop = std::max(top, region.top);
-            const float clippedBottom = std::min(bottom, region.bottom);
-            if (!(clippedLeft < clippedRight && clippedTop < clippedBottom)) continue;
+        const float clippedLeft = std::max(left, region.left);
+        const float clippedRight = std::min(right, region.right);
+        const float clippedTop = std::max(top, region.top);
+        const float clippedBottom = std::min(bottom, region.bottom);
+        if (!(clippedLeft < clippedRight && clippedTop < clippedBottom)) continue;
 
-            const Calls::Room room = calls.Add(4, 6);
-            AddQuadIndices(room.indices, room.firstVertex);
-            if (clippedLeft == left && clippedRight == right && clippedTop == top && clippedBottom == bottom) {
-                std::copy_n(&vertices[first], 4, room.vertices);
-                continue;
-            }
-            // Each coordinate keeps its side, so that a mirrored quad stays mirrored.
-            const float x0 = std::clamp(a.position.x, clippedLeft, clippedRight);
-            const float x1 = std::clamp(c.position.x, clippedLeft, clippedRight);
-            const float y0 = std::clamp(a.position.y, clippedTop, clippedBottom);
-            const float y1 = std::clamp(c.position.y, clippedTop, clippedBottom);
-            const auto along = [](float from, float to, float at) {
-                return to == from ? 0 : (at - from) / (to - from);
-            };
-            const float u0 = Lerp(a.uv.x, c.uv.x, along(a.position.x, c.position.x, x0));
-            const float u1 = Lerp(a.uv.x, c.uv.x, along(a.position.x, c.position.x, x1));
-            const float shareAt0 = along(a.position.y, c.position.y, y0);
-            const float shareAt1 = along(a.position.y, c.position.y, y1);
-            const float v0 = Lerp(a.uv.y, c.uv.y, shareAt0);
-            const float v1 = Lerp(a.uv.y, c.uv.y, shareAt1);
-            const bool graded = a.color != c.color;
-            const Platform::Rgba color0 = graded ? ColorBetween(a.color, c.color, shareAt0) : a.color;
-            const Platform::Rgba color1 = graded ? ColorBetween(a.color, c.color, shareAt1) : a.color;
-            room.vertices[0] = {{x0, y0}, color0, {u0, v0}};
-            room.vertices[1] = {{x0, y1}, color1, {u0, v1}};
-            room.vertices[2] = {{x1, y1}, color1, {u1, v1}};
-            room.vertices[3] = {{x1, y0}, color0, {u1, v0}};
+        const Calls::Room room = calls.Add(4, 6);
+        AddQuadIndices(room.indices, room.firstVertex);
+        if (clippedLeft == left && clippedRight == right && clippedTop == top && clippedBottom == bottom) {
+            std::copy_n(&vertices[first], 4, room.vertices);
+            continue;
         }
+        // Each coordinate keeps its side, so that a mirrored quad stays mirrored.
+        const float x0 = std::clamp(a.position.x, clippedLeft, clippedRight);
+        const float x1 = std::clamp(c.position.x, clippedLeft, clippedRight);
+        const float y0 = std::clamp(a.position.y, clippedTop, clippedBottom);
+        const float y1 = std::clamp(c.position.y, clippedTop, clippedBottom);
+        const auto along = [](float from, float to, float at) { return to == from ? 0 : (at - from) / (to - from); };
+        const float u0 = Lerp(a.uv.x, c.uv.x, along(a.position.x, c.position.x, x0));
+        const float u1 = Lerp(a.uv.x, c.uv.x, along(a.position.x, c.position.x, x1));
+        const float shareAt0 = along(a.position.y, c.position.y, y0);
+        const float shareAt1 = along(a.position.y, c.position.y, y1);
+        const float v0 = Lerp(a.uv.y, c.uv.y, shareAt0);
+        const float v1 = Lerp(a.uv.y, c.uv.y, shareAt1);
+        const bool graded = a.color != c.color;
+        const Platform::Rgba color0 = graded ? ColorBetween(a.color, c.color, shareAt0) : a.color;
+        const Platform::Rgba color1 = graded ? ColorBetween(a.color, c.color, shareAt1) : a.color;
+        room.vertices[0] = {{x0, y0}, color0, {u0, v0}};
+        room.vertices[1] = {{x0, y1}, color1, {u0, v1}};
+        room.vertices[2] = {{x1, y1}, color1, {u1, v1}};
+        room.vertices[3] = {{x1, y0}, color0, {u1, v0}};
     }
 }
 

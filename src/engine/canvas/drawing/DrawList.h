@@ -93,14 +93,15 @@ public:
         std::span<const std::uint16_t> reached;
     };
 
-    /// Memory for the draw calls, which grows as needed and is kept from picture to picture. It is written through the
-    /// room that `Add` hands out, which spares a check of the room for each value.
+    /// Memory for the draw calls of a picture, batch after batch, which grows as needed. It is written through the
+    /// room that `Add` hands out, which spares a check of the room for each value. The last picture's calls are kept:
+    /// a run of the same print cut to the same region as one of the last picture takes that cut again, read in order,
+    /// where cutting it anew would read its graphic's store, which lies far from all the others.
     class Calls {
     public:
         Calls();
-        void Clear() { _vertexCount = _indexCount = 0; }
         /// Room for so many more vertices and indices, to be filled before the next `Add`. `firstVertex` is the
-        /// index of the first of those vertices in the call.
+        /// index of the first of those vertices in the batch's call.
         struct Room {
             Platform::Vertex* vertices;
             int* indices;
@@ -111,38 +112,54 @@ public:
                 Grow(vertices, indices);
             }
             const Room room{_vertices.data() + _vertexCount, _indices.data() + _indexCount,
-                            static_cast<int>(_vertexCount)};
+                            static_cast<int>(_vertexCount - _batchVertex)};
             _vertexCount += vertices;
             _indexCount += indices;
             return room;
         }
-        std::span<const Platform::Vertex> Vertices() const { return std::span(_vertices).first(_vertexCount); }
-        std::span<const int> Indices() const { return std::span(_indices).first(_indexCount); }
+        /// Of the batch.
+        std::span<const Platform::Vertex> Vertices() const {
+            return std::span(_vertices).subspan(_batchVertex, _vertexCount - _batchVertex);
+        }
+        std::span<const int> Indices() const {
+            return std::span(_indices).subspan(_batchIndex, _indexCount - _batchIndex);
+        }
 
     private:
         friend class DrawList;
 
-        /// Of a run that was cut.
-        struct Read {
-            const ShapeStore* store;
-            std::span<const Platform::Vertex> vertices;
+        /// Where the cut of a run lies in the calls.
+        struct Cut {
+            std::uint64_t print;
+            std::uint64_t region;
+            std::uint32_t firstVertex;
+            std::uint32_t endVertex;
+            std::uint32_t firstIndex;
+            std::uint32_t endIndex;
+            std::uint32_t batchVertex;
         };
-        static constexpr size_t RunsAhead = 6;
 
+        void StartPicture();
+        void StartBatch();
+        /// Copies the last picture's cut of the same print to the same region, if it has one.
+        bool TakeLastCut(std::uint64_t print, std::uint64_t region);
+        static std::uint64_t KeyOf(std::uint64_t print, std::uint64_t region);
+        /// Of what was added since `firstVertex` and `firstIndex`.
+        void NoteCut(std::uint64_t print, std::uint64_t region, size_t firstVertex, size_t firstIndex);
         void Grow(size_t vertices, size_t indices);
-        void StartReading();
-        void NoteRead(const Run& run);
-        static void AskFor(const Read& read);
 
         std::vector<Platform::Vertex> _vertices;
         std::vector<int> _indices;
         size_t _vertexCount = 0;
         size_t _indexCount = 0;
-        /// What the last picture cut, in its order, and what this one has. A picture mostly cuts what the last did, so
-        /// the stores and vertices that it read a few runs further are asked for ahead: no one else has read them
-        /// since. An address of something gone is only a wasted request.
-        std::vector<Read> _read;
-        std::vector<Read> _lastRead;
+        size_t _batchVertex = 0;
+        size_t _batchIndex = 0;
+        std::vector<Cut> _cuts;
+        std::vector<Platform::Vertex> _lastVertices;
+        std::vector<int> _lastIndices;
+        std::vector<Cut> _lastCuts;
+        /// The last cuts by their keys: a table with open addressing, at most half full.
+        std::vector<std::uint32_t> _lastCutsByKey;
     };
 
     /// Draws the whole list, or only what lies in the regions of `repaint`, in the same draw calls. The textures must
@@ -168,15 +185,8 @@ private:
     /// Whether any of the batch's runs overlaps the box.
     bool AnyOverlaps(const Batch& batch, const Box& box) const;
     static void Prefetch(const Run& run);
-    /// The regions that a run is cut to, which do not overlap: each shape is read once, however many it reaches.
-    struct Reach {
-        std::span<const Box> regions;
-        std::span<const std::uint16_t> reached;  ///< Indices into `regions`.
-    };
-    void AddClipped(const Run& run, const Reach& reach, Calls& calls) const;
-    void AddWhole(const Run& run, Calls& calls) const;
-    void AddClippedRectangles(const Run& run, const Reach& reach, Calls& calls) const;
-    void AddClippedTriangles(const Run& run, const Reach& reach, Calls& calls) const;
+    void AddClipped(const Run& run, const Box& region, Calls& calls) const;
+    void AddClippedRectangles(const Run& run, const Box& region, Calls& calls) const;
 
     ShapeStore _ownStore;
     ShapeStore* _store = &_ownStore;
