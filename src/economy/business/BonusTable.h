@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
-#include <utility>
+#include <vector>
 
 #include "foundation/tables/BusinessConfigs.h"
 
@@ -16,12 +17,21 @@ public:
     void Add(int businessId, BonusType type, double amount);
     /// The business's own factor times that of all businesses; 1 where there is none.
     double Factor(int businessId, BonusType type) const;
-    void Clear() { _factors.clear(); }
+    void Clear();
 
 private:
-    double OwnFactor(int businessId, BonusType type) const;
+    /// By type, from `RevenueProfit` on.
+    using Factors = std::array<double, 3>;
+    static constexpr Factors NoFactors{1, 1, 1};
 
-    std::map<std::pair<int, BonusType>, double> _factors;
+    const Factors& OwnFactors(int businessId) const;
+    Factors& OwnFactorsToChange(int businessId);
+
+    /// Each business's own row lies at its id, as the rows are read several times a frame.
+    std::vector<Factors> _byId;
+    Factors _allBusinesses = NoFactors;
+    /// Ids that are no business's, below zero or above that of all businesses.
+    std::map<int, Factors> _others;
 };
 
 }  // namespace Velmora
