@@ -100,6 +100,7 @@ void BusinessService::InitializeTimedBonus() {
         bonus->OnStateUpdate.Subscribe(*this,
                                        [this](BaseTimedBonus& changed, bool) { OnTimedBonusStateUpdate(changed); });
     }
+    BonusTable::NoteChange();
     RefreshTimedBonuses();
 }
 

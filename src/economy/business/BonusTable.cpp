@@ -30,6 +30,7 @@ bool IsPlain(int businessId) {
 void BonusTable::Add(int businessId, BonusType type, double amount) {
     const int index = IndexOf(type);
     if (index >= 0) OwnFactorsToChange(businessId)[index] *= FactorOf(type, amount);
+    NoteChange();
 }
 
 double BonusTable::Factor(int businessId, BonusType type) const {
@@ -42,6 +43,7 @@ void BonusTable::Clear() {
     _byId.clear();
     _allBusinesses = NoFactors;
     _others.clear();
+    NoteChange();
 }
 
 const BonusTable::Factors& BonusTable::OwnFactors(int businessId) const {

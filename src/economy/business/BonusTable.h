@@ -13,13 +13,22 @@ enum class BonusSource { FromMilestone = 0, FromUpgrade = 1, FromManager = 2 };
 /// The permanent factors that one source has given the businesses.
 class BonusTable {
 public:
+    BonusTable() { NoteChange(); }
+
     /// `amount` multiplies the revenue, divides the cycle length, or is the percentage taken off the price.
     void Add(int businessId, BonusType type, double amount);
     /// The business's own factor times that of all businesses; 1 where there is none.
     double Factor(int businessId, BonusType type) const;
     void Clear();
 
+    /// Grows with every change of any table, and of anything else that `NoteChange` is told of, so that a figure worked
+    /// out from them can be kept until it does.
+    static unsigned Generation() { return generation; }
+    static void NoteChange() { ++generation; }
+
 private:
+    static inline unsigned generation = 0;
+
     /// By type, from `RevenueProfit` on.
     using Factors = std::array<double, 3>;
     static constexpr Factors NoFactors{1, 1, 1};
