@@ -96,10 +96,11 @@ void BusinessService::InitializeTimedBonus() {
     const List<BaseTimedBonus> bonuses{std::make_shared<DoubleCash>(), std::make_shared<SpeedUp>(),
                                        std::make_shared<RocketCash>(), std::make_shared<Discount>()};
     for (const auto& bonus : bonuses) {
-        _bonuses[bonus->GetTimedBonusType()] = bonus;
+        _bonuses.at(static_cast<std::size_t>(bonus->GetTimedBonusType())) = bonus;
         bonus->OnStateUpdate.Subscribe(*this,
                                        [this](BaseTimedBonus& changed, bool) { OnTimedBonusStateUpdate(changed); });
     }
+    BonusTable::NoteChange();
     RefreshTimedBonuses();
 }
 
@@ -185,7 +186,9 @@ void BusinessService::Refresh() {
 }
 
 void BusinessService::RefreshTimedBonuses() {
-    for (const auto& [type, bonus] : _bonuses) bonus->RefreshStatus();
+    for (const auto& bonus : _bonuses) {
+        if (bonus) bonus->RefreshStatus();
+    }
 }
 
 void BusinessService::RefreshBusinesses() {
@@ -330,8 +333,8 @@ std::shared_ptr<Breakpoint> BusinessService::FindBreakpointById(int id) const {
 }
 
 BaseTimedBonus* BusinessService::GetTimedBonusByType(TimedBonusType type) const {
-    const auto found = _bonuses.find(type);
-    return found == _bonuses.end() ? nullptr : found->second.get();
+    const auto index = static_cast<std::size_t>(type);
+    return index < _bonuses.size() ? _bonuses[index].get() : nullptr;
 }
 
 BigNumber BusinessService::GetDisplayPerSecondRevenue() const {

@@ -172,7 +172,8 @@ private:
     std::unique_ptr<Gild> _gild;
     std::unique_ptr<CashExpress> _cashExpress;
     std::unique_ptr<DailyCheckIn> _dailyCheckIn;
-    std::map<TimedBonusType, std::shared_ptr<BaseTimedBonus>> _bonuses;
+    /// By type: each business asks for some of them in every frame.
+    std::array<std::shared_ptr<BaseTimedBonus>, 4> _bonuses;
     std::map<CreatorType, std::shared_ptr<BaseCreator>> _creators;
 
     List<Business> _allBusinesses;

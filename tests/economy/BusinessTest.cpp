@@ -82,6 +82,24 @@ TEST_F(Businesses, AManagerTakesOverTheRunningCycleAndAFastBusinessPaysByTheSeco
     EXPECT_THAT(Cash(), Is(32));
 }
 
+TEST_F(Businesses, TheCycleFollowsEachSpeedBonusAtOnceForItsOwnTarget) {
+    Boot(SaveWith().AutoBusiness(1));
+    const double other = Biz(2).ProductionDuration();
+    EXPECT_EQ(Biz(1).ProductionDuration(), 10);
+
+    Economy().ProfitBonus(1, BonusType::SpeedProfit, 2, BonusSource::FromUpgrade);
+    EXPECT_EQ(Biz(1).ProductionDuration(), 5);
+    EXPECT_EQ(Biz(2).ProductionDuration(), other);
+    Economy().ProfitBonus(AllBusinessesId, BonusType::SpeedProfit, 5, BonusSource::FromMilestone);
+    EXPECT_EQ(Biz(1).ProductionDuration(), 1);
+    EXPECT_EQ(Biz(2).ProductionDuration(), other / 5);
+
+    Bonus(TimedBonusType::SpeedUp).AddBonusIntervalTime(1s);
+    EXPECT_EQ(Biz(1).ProductionDuration(), 0.5);
+    Play(2s);
+    EXPECT_EQ(Biz(1).ProductionDuration(), 1);
+}
+
 TEST_F(Businesses, ASpeedUpMovesTheEndOfTheRunningCycle) {
     Boot(SaveWith().AutoBusiness(1));
     Play(4s);

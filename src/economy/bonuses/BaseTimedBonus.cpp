@@ -2,6 +2,7 @@
 
 #include "economy/GameTime.h"
 #include "economy/Progress.h"
+#include "economy/business/BonusTable.h"
 #include "economy/goals/GoalService.h"
 
 namespace Velmora {
@@ -47,6 +48,7 @@ void BaseTimedBonus::OnBonusEnd() {
 void BaseTimedBonus::SetEnable(bool enable) {
     if (_enable == enable) return;
     _enable = enable;
+    BonusTable::NoteChange();
     OnStateUpdate.Raise(*this, enable);
 }
 

@@ -84,7 +84,12 @@ BigNumber Business::PerSecRevenueInProducing() const {
 }
 
 double Business::ProductionDuration() const {
-    return NoSpeedUpT2() * TimedBonus(TimedBonusType::SpeedUp).CurrentProfit();
+    const unsigned generation = BonusTable::Generation();
+    if (_durationGeneration != generation) {
+        _cachedDuration = NoSpeedUpT2() * TimedBonus(TimedBonusType::SpeedUp).CurrentProfit();
+        _durationGeneration = generation;
+    }
+    return _cachedDuration;
 }
 
 double Business::NoSpeedUpT2() const {

@@ -100,6 +100,10 @@ private:
     // Empty while stale.
     mutable std::optional<BigNumber> _cachedCost;
     mutable std::optional<BigNumber> _cachedRevenue;
+    /// Kept while the bonuses' generation is the same; the rows of the list and the revenue a second read it in every
+    /// frame.
+    mutable double _cachedDuration = 0;
+    mutable std::optional<unsigned> _durationGeneration;
 };
 
 }  // namespace Velmora

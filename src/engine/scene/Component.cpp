@@ -37,7 +37,13 @@ void Component::Sync() {
     const bool running = awake && _enabled && _object->ActiveInHierarchy();
     if (running == _running) return;
     _running = running;
-    if (running && !std::exchange(_scheduled, true)) World::Current()._scheduled.emplace_back(this);
+    if (running) {
+        World& world = World::Current();
+        if (!std::exchange(_scheduled, true)) world._scheduled.emplace_back(this);
+        if (_stage == Stage::Created) world._mayStart = true;
+    } else if (World* world = World::Existing()) {
+        world->_mayIdle = true;
+    }
     Call(running ? &Component::OnEnable : &Component::OnDisable);
 }
 

@@ -65,14 +65,19 @@ Vec2 RectTransform::Size() const {
     return LocalRect().size;
 }
 
+// An object that does not stretch is as large as its `SizeDelta`, whatever its parent's size, which takes a walk up the
+// tree to find.
+
 void RectTransform::SetSize(Vec2 size) {
-    SetSizeDelta(size - ParentRect().size * (AnchorMax() - AnchorMin()));
+    const Vec2 stretch = AnchorMax() - AnchorMin();
+    SetSizeDelta(stretch == Vec2(0) ? size : size - ParentRect().size * stretch);
 }
 
 void RectTransform::SetSize(Axis axis, float size) {
     const int index = axis == Axis::Horizontal ? 0 : 1;
+    const float stretch = (AnchorMax() - AnchorMin())[index];
     Vec2 sizeDelta = _placement.sizeDelta;
-    sizeDelta[index] = size - ParentRect().size[index] * (AnchorMax() - AnchorMin())[index];
+    sizeDelta[index] = stretch == 0 ? size : size - ParentRect().size[index] * stretch;
     SetSizeDelta(sizeDelta);
 }
 

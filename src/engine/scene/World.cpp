@@ -107,6 +107,7 @@ Object* World::Find(std::string_view path) const {
 // The walks go by index, because a component may enable others.
 
 void World::StartNewComponents() {
+    if (!std::exchange(_mayStart, false)) return;
     for (size_t i = 0; i < _scheduled.size(); ++i) {
         Component* component = _scheduled[i].Get();
         if (!component || !component->_running || component->_stage != Component::Stage::Created) continue;
@@ -119,11 +120,16 @@ void World::CallScheduled(bool Component::*wanted, void (Component::*hook)()) {
     for (size_t i = 0; i < _scheduled.size(); ++i) {
         Component* component = _scheduled[i].Get();
         if (!component || !component->_running || component->_stage != Component::Stage::Started) continue;
-        if (component->*wanted) component->Call(hook);
+        if (!(component->*wanted)) continue;
+        component->Call(hook);
+        // The default hooks ask for no more calls.
+        const Component* after = _scheduled[i].Get();
+        if (!after || !(after->*wanted)) _mayIdle = true;
     }
 }
 
 void World::DropIdleComponents() {
+    if (!std::exchange(_mayIdle, false)) return;
     std::erase_if(_scheduled, [](const Handle<Component>& component) {
         if (!component) return true;
         component->_scheduled = component->_running && (component->_wantsFrames || component->_wantsLateFrames);

@@ -93,6 +93,10 @@ private:
     Object* _persistent = nullptr;
     /// The components that may need a call this frame, in the order in which they were enabled.
     std::vector<Handle<Component>> _scheduled;
+    /// Whether one of them may wait for its `OnStart`, and whether one may have stopped, died or wanted no more calls:
+    /// in most frames neither, and the list is not searched for them.
+    bool _mayStart = false;
+    bool _mayIdle = false;
     std::vector<Handle<Object>> _doomedObjects;
     std::vector<Handle<Component>> _doomedComponents;
     bool _inBackground = false;
