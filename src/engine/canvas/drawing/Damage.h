@@ -25,7 +25,7 @@ public:
     static constexpr int CellSize = 16;
     /// Beyond this share of the window, or this many regions, the whole window is drawn again.
     static constexpr float WholeShare = 0.6F;
-    static constexpr size_t MostRegions = 256;
+    static constexpr size_t MostRegions = DrawList::Repaint::MostRegions;
 
     Damage();
 

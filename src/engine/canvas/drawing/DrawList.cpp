@@ -231,12 +231,15 @@ constexpr std::uint32_t NoCut = std::numeric_limits<std::uint32_t>::max();
 }  // namespace
 
 DrawList::Calls::Calls() {
+    _regionPrints.reserve(Repaint::MostRegions);
     _cuts.reserve(ExpectedRuns);
     _lastCuts.reserve(ExpectedRuns);
     _lastCutsByKey.resize(2 * ExpectedRuns);
 }
 
-void DrawList::Calls::StartPicture() {
+void DrawList::Calls::StartPicture(std::span<const Box> regions) {
+    _regionPrints.clear();
+    for (const Box& region : regions) _regionPrints.push_back(FoldPrint(0, std::as_bytes(std::span(&region, 1))));
     std::swap(_vertices, _lastVertices);
     std::swap(_indices, _lastIndices);
     std::swap(_cuts, _lastCuts);
@@ -297,7 +300,7 @@ void DrawList::Calls::Grow(size_t vertices, size_t indices) {
 
 void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint* repaint) {
     EndRun();
-    calls.StartPicture();
+    calls.StartPicture(repaint != nullptr ? repaint->regions : std::span<const Box>());
     for (const Batch& batch : _batches) {
         calls.StartBatch();
         for (int index = batch.first; index != NoRun; index = _runs[index].next) {
@@ -309,12 +312,12 @@ void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint*
             }
             const std::uint32_t end = repaint->firstReached[index + 1];
             for (std::uint32_t entry = repaint->firstReached[index]; entry < end; ++entry) {
-                const Box& region = repaint->regions[repaint->reached[entry]];
-                const std::uint64_t regionPrint = FoldPrint(0, std::as_bytes(std::span(&region, 1)));
+                const std::uint16_t region = repaint->reached[entry];
+                const std::uint64_t regionPrint = calls._regionPrints[region];
                 if (calls.TakeLastCut(run.print, regionPrint)) continue;
                 const size_t firstVertex = calls._vertexCount;
                 const size_t firstIndex = calls._indexCount;
-                AddClipped(run, region, calls);
+                AddClipped(run, repaint->regions[region], calls);
                 calls.NoteCut(run.print, regionPrint, firstVertex, firstIndex);
             }
         }

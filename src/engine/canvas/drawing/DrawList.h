@@ -87,6 +87,8 @@ public:
 
     /// Parts of the window to draw again, which do not overlap, and for each run the parts that it reaches.
     struct Repaint {
+        static constexpr size_t MostRegions = 256;
+
         std::span<const Box> regions;
         /// Indexed by run, with one more at the end: where its entries in `reached` begin.
         std::span<const std::uint32_t> firstReached;
@@ -139,7 +141,8 @@ public:
             std::uint32_t batchVertex;
         };
 
-        void StartPicture();
+        /// Of a picture that draws again what lies in `regions`.
+        void StartPicture(std::span<const Box> regions);
         void StartBatch();
         /// Copies the last picture's cut of the same print to the same region, if it has one.
         bool TakeLastCut(std::uint64_t print, std::uint64_t region);
@@ -160,6 +163,8 @@ public:
         std::vector<Cut> _lastCuts;
         /// The last cuts by their keys: a table with open addressing, at most half full.
         std::vector<std::uint32_t> _lastCutsByKey;
+        /// Of this picture's regions, which tell their cuts apart.
+        std::vector<std::uint64_t> _regionPrints;
     };
 
     /// Draws the whole list, or only what lies in the regions of `repaint`, in the same draw calls. The textures must
