@@ -234,7 +234,7 @@ DrawList::Calls::Calls() {
     _regionPrints.reserve(Repaint::MostRegions);
     _cuts.reserve(ExpectedRuns);
     _lastCuts.reserve(ExpectedRuns);
-    _lastCutsByKey.resize(2 * ExpectedRuns);
+    _lastCutsByKey.reserve(2 * ExpectedRuns);
 }
 
 void DrawList::Calls::StartPicture(std::span<const Box> regions) {
@@ -246,8 +246,9 @@ void DrawList::Calls::StartPicture(std::span<const Box> regions) {
     _cuts.clear();
     _vertexCount = _indexCount = _batchVertex = _batchIndex = 0;
 
-    if (2 * _lastCuts.size() > _lastCutsByKey.size()) _lastCutsByKey.resize(std::bit_ceil(2 * _lastCuts.size()));
-    std::ranges::fill(_lastCutsByKey, NoCut);
+    // As small as it may be, so that a picture fills no more of it than its cuts need.
+    constexpr size_t FewestSlots = 64;
+    _lastCutsByKey.assign(std::max(FewestSlots, std::bit_ceil(2 * _lastCuts.size())), NoCut);
     const size_t mask = _lastCutsByKey.size() - 1;
     for (size_t index = 0; index < _lastCuts.size(); ++index) {
         size_t slot = KeyOf(_lastCuts[index].print, _lastCuts[index].region) & mask;
