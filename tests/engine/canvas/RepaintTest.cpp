@@ -52,21 +52,21 @@ void Add(DrawList& list, const Shape& shape, const Platform::Texture* texture) {
     list.EndRun();
 }
 
-/// Counts what is drawn, and passes it on.
+/// Counts the corners of the triangles drawn, and passes them on.
 class Counting : public Platform::Renderer {
 public:
     explicit Counting(Platform::Renderer& renderer) : _renderer(renderer) {}
 
-    size_t vertices = 0;
+    size_t corners = 0;
 
     glm::ivec2 Size() const override { return _renderer.Size(); }
     std::unique_ptr<Platform::Texture> CreateTexture(glm::ivec2 size) override { return _renderer.CreateTexture(size); }
     bool BeginFrame() override { return _renderer.BeginFrame(); }
     void SetClip(std::optional<Platform::PixelRect> clip) override { _renderer.SetClip(clip); }
-    void Draw(const Platform::Texture* texture, std::span<const Vertex> corners, std::span<const int> indices,
+    void Draw(const Platform::Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
               Platform::Blend blend) override {
-        vertices += corners.size();
-        _renderer.Draw(texture, corners, indices, blend);
+        corners += indices.size();
+        _renderer.Draw(texture, vertices, indices, blend);
     }
     Platform::Bitmap ReadPixels() override { return _renderer.ReadPixels(); }
     void Present() override { _renderer.Present(); }
@@ -137,7 +137,9 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
         shape.rectangle = any(2) == 0;
     }
     shapes[0] = {{0, 0}, glm::vec2(WindowSize), 0, {30, 30, 60, 255}};
-    const auto someShape = [&]() -> Shape& { return shapes[1 + any(shapes.size() - 1)]; };
+    // It blinks in every frame, so that the shapes over and under it are cut to the same regions again and again.
+    shapes[1] = {{120, 80}, {110, 80}, 0, {90, 20, 20, 255}};
+    const auto someShape = [&]() -> Shape& { return shapes[2 + any(shapes.size() - 2)]; };
 
     Repainter repainter;
     std::array<DrawList, 2> lists;
@@ -145,6 +147,8 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
     // The window is read back to see whether it keeps its picture only after two seconds of frames.
     constexpr int Frames = 200;
     for (int frame = 0; frame < Frames; ++frame) {
+        shapes[1].color.g ^= 0x40;
+        shapes[1].changed = true;
         switch (any(5)) {
             case 0: {
                 Shape& shape = someShape();
@@ -188,17 +192,17 @@ TEST_P(Repaint, GivesThePictureThatDrawingItWholeGives) {
             shape.lastRun = run++;
             shape.changed = false;
         }
-        renderer.vertices = 0;
+        renderer.corners = 0;
         repainter.Draw(list, renderer);
-        const size_t repainted = renderer.vertices;
+        const size_t repainted = renderer.corners;
         const Platform::Bitmap picture = renderer.ReadPixels();
 
         renderer.BeginFrame();
-        renderer.vertices = 0;
+        renderer.corners = 0;
         ClearAll(renderer);
         DrawList::Calls calls;
         list.Submit(renderer, calls);
-        if (frame > 0 && repainted < renderer.vertices) ++partFrames;
+        if (frame > 0 && repainted < renderer.corners) ++partFrames;
         EXPECT_LE(Differences(picture, renderer.ReadPixels()), GetParam().mostDifferences) << "in frame " << frame;
         renderer.Present();
     }

@@ -78,7 +78,9 @@ DrawList::DrawList() {
     _ownStore.vertices.reserve(4 * ExpectedQuads);
     _ownStore.indices.reserve(6 * ExpectedQuads);
     _runs.reserve(ExpectedRuns);
+    _placed.reserve(ExpectedRuns);
     _batches.reserve(ExpectedBatches);
+    _textures.reserve(ExpectedBatches);
 }
 
 void DrawList::Clear(glm::vec2 window) {
@@ -89,11 +91,12 @@ void DrawList::Clear(glm::vec2 window) {
     _store = &_ownStore;
     _runs.clear();
     _batches.clear();
+    _textures.clear();
     _run = {};
 }
 
 void DrawList::StoreIn(ShapeStore* store) {
-    PlaceRun();
+    AppendRun();
     _store = store != nullptr ? store : &_ownStore;
     if (store != nullptr) {
         store->vertices.clear();
@@ -128,12 +131,12 @@ void DrawList::Add(const Platform::Texture* texture, Platform::Blend blend, std:
 }
 
 void DrawList::EndRun() {
-    PlaceRun();
+    AppendRun();
     StartRun();
 }
 
-/// Places the run, if it has any shapes. Until the next run starts, nothing more may be added.
-void DrawList::PlaceRun() {
+/// Appends the run, if it has any shapes. Until the next run starts, nothing more may be added.
+void DrawList::AppendRun() {
     const std::vector<Platform::Vertex>& vertices = _store->vertices;
     if (vertices.size() != _run.firstVertex) {
         _run.endVertex = static_cast<std::uint32_t>(vertices.size());
@@ -143,7 +146,7 @@ void DrawList::PlaceRun() {
                                                         vertices.data() + _run.endVertex);
         _run.shapes = FoldPrint(MixPrint(_run.shapes), std::as_bytes(corners));
         _run.print = PrintOf(_run);
-        Place(_run);
+        Append(_run);
     }
 }
 
@@ -163,12 +166,12 @@ bool DrawList::LieIn(const DrawList& other, size_t first, size_t count, const Sh
 }
 
 void DrawList::AddRuns(const DrawList& other, size_t first, size_t count) {
-    PlaceRun();
+    AppendRun();
     for (size_t index = first; index < first + count; ++index) {
         Run run = other._runs[index];
         run.takenFrom = static_cast<int>(index);
         run.print = PrintOf(run);
-        Place(run);
+        Append(run);
     }
     StartRun();
 }
@@ -181,37 +184,60 @@ bool DrawList::SameRuns(size_t first, size_t count, const DrawList& other, size_
                               std::span(other._runs).subspan(otherFirst, otherCount), same);
 }
 
-void DrawList::Place(const Run& run) {
-    const std::uint64_t tiles = TilesOf(run.box, _tileSize);
-    Batch& batch = BatchFor(run, tiles);
-    const int index = static_cast<int>(_runs.size());
-    Run& placed = _runs.emplace_back(run);
-    placed.previous = std::exchange(batch.last, index);
-    placed.next = NoRun;
-    (placed.previous == NoRun ? batch.first : _runs[placed.previous].next) = index;
-    batch.bounds.Grow(placed.box);
+void DrawList::Append(const Run& run) {
+    _runs.push_back(run);
+    // Runs of one texture mostly follow each other, and a picture has few textures.
+    if (_runs.size() > 1 && _runs[_runs.size() - 2].texture == run.texture) return;
+    if (std::ranges::find(_textures, run.texture) == _textures.end()) _textures.push_back(run.texture);
+}
+
+void DrawList::PlaceRuns(const Repaint* repaint) {
+    _batches.clear();
+    _placed.resize(_runs.size());
+    for (size_t index = 0; index < _runs.size(); ++index) {
+        const Box& whole = _runs[index].box;
+        if (repaint == nullptr) {
+            Place(static_cast<int>(index), whole);
+            continue;
+        }
+        Box reached = Box::Empty();
+        for (std::uint32_t entry = repaint->firstReached[index]; entry < repaint->firstReached[index + 1]; ++entry) {
+            const Box& region = repaint->regions[repaint->reached[entry]];
+            if (!whole.Overlaps(region)) continue;
+            reached.Grow({std::max(whole.left, region.left), std::max(whole.top, region.top),
+                          std::min(whole.right, region.right), std::min(whole.bottom, region.bottom)});
+        }
+        if (reached.left < reached.right) Place(static_cast<int>(index), reached);
+    }
+}
+
+void DrawList::Place(int index, const Box& box) {
+    const std::uint64_t tiles = TilesOf(box, _tileSize);
+    Batch& batch = BatchFor(_runs[index], box, tiles);
+    Placed& placed = _placed[index];
+    placed = {box, std::exchange(batch.last, index), NoRun};
+    (placed.previous == NoRun ? batch.first : _placed[placed.previous].next) = index;
+    batch.bounds.Grow(box);
     batch.tiles |= tiles;
 }
 
 /// The run goes as far back as it can, which leaves the most room for what will lie on top of it.
-DrawList::Batch& DrawList::BatchFor(const Run& run, std::uint64_t tiles) {
+DrawList::Batch& DrawList::BatchFor(const Run& run, const Box& box, std::uint64_t tiles) {
     Batch* match = nullptr;
     size_t place = _batches.size();
     for (; place > 0; --place) {
         Batch& batch = _batches[place - 1];
         if (batch.texture == run.texture && batch.blend == run.blend) match = &batch;
         // Most batches lie elsewhere, which the sketch and the bounds tell without a walk along the chain.
-        if ((batch.tiles & tiles) != 0 && batch.bounds.Overlaps(run.box) && AnyOverlaps(batch, run.box)) break;
+        if ((batch.tiles & tiles) != 0 && batch.bounds.Overlaps(box) && AnyOverlaps(batch, box)) break;
     }
     if (match) return *match;
     return *_batches.insert(_batches.begin() + static_cast<std::ptrdiff_t>(place), {run.texture, run.blend});
 }
 
 bool DrawList::AnyOverlaps(const Batch& batch, const Box& box) const {
-    for (int index = batch.last; index != NoRun;) {
-        const Run& run = _runs[index];
-        if (run.box.Overlaps(box)) return true;
-        index = run.previous;
+    for (int index = batch.last; index != NoRun; index = _placed[index].previous) {
+        if (_placed[index].box.Overlaps(box)) return true;
     }
     return false;
 }
@@ -301,13 +327,14 @@ void DrawList::Calls::Grow(size_t vertices, size_t indices) {
 
 void DrawList::Submit(Platform::Renderer& renderer, Calls& calls, const Repaint* repaint) {
     EndRun();
+    PlaceRuns(repaint);
     calls.StartPicture(repaint != nullptr ? repaint->regions : std::span<const Box>());
     for (const Batch& batch : _batches) {
         calls.StartBatch();
-        for (int index = batch.first; index != NoRun; index = _runs[index].next) {
+        for (int index = batch.first; index != NoRun; index = _placed[index].next) {
             const Run& run = _runs[index];
             if (repaint == nullptr) {
-                if (run.next != NoRun) Prefetch(_runs[run.next]);
+                if (_placed[index].next != NoRun) Prefetch(_runs[_placed[index].next]);
                 AddClipped(run, run.box, calls);
                 continue;
             }

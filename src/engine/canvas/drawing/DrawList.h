@@ -11,7 +11,9 @@
 namespace Engine {
 
 /// The shapes of one picture, in window pixels, gathered into as few draw calls as their order allows: a shape may be
-/// drawn ahead of earlier ones that it does not overlap. It keeps its memory from picture to picture.
+/// drawn ahead of earlier ones that it does not overlap. Only what is drawn is placed in a call, as the list is
+/// submitted: where only regions of the window are drawn again, the runs that reach none of them are not, and the
+/// others count only as far as they reach. It keeps its memory from picture to picture.
 ///
 /// The list owns its runs; their vertices and indices lie in the stores that it was given, which must live until the
 /// list has been submitted. After that the runs are read only for what they hold themselves, unless their store is
@@ -45,8 +47,6 @@ public:
         std::uint32_t endVertex = 0;
         std::uint32_t firstIndex = 0;
         std::uint32_t endIndex = 0;
-        int previous = NoRun;  ///< In its batch, as is the next.
-        int next = NoRun;
         /// When it was taken again from another list: its index there.
         int takenFrom = NoRun;
         Platform::Blend blend = Platform::Blend::Normal;
@@ -79,10 +79,10 @@ public:
 
     /// The runs that have ended, in the order of their adding.
     std::span<const Run> Runs() const { return _runs; }
-    /// Calls `visit(texture)` for the texture of each draw call, which may be null.
+    /// Calls `visit(texture)` once for each texture that the runs draw with, which may be null.
     template <class Visit>
     void ForEachTexture(const Visit& visit) const {
-        for (const Batch& batch : _batches) visit(batch.texture);
+        for (const Platform::Texture* texture : _textures) visit(texture);
     }
 
     /// Parts of the window to draw again, which do not overlap, and for each run the parts that it reaches.
@@ -183,10 +183,20 @@ private:
         int last = NoRun;
     };
 
-    void PlaceRun();
+    /// Where a run lies in its batch, and how far it draws.
+    struct Placed {
+        Box box;
+        int previous;  ///< In its batch, as is the next.
+        int next;
+    };
+
+    void AppendRun();
     void StartRun();
-    void Place(const Run& run);
-    Batch& BatchFor(const Run& run, std::uint64_t tiles);
+    void Append(const Run& run);
+    /// Places the runs that draw: all of them, or those that reach a region of `repaint`.
+    void PlaceRuns(const Repaint* repaint);
+    void Place(int index, const Box& box);
+    Batch& BatchFor(const Run& run, const Box& box, std::uint64_t tiles);
     /// Whether any of the batch's runs overlaps the box.
     bool AnyOverlaps(const Batch& batch, const Box& box) const;
     static void Prefetch(const Run& run);
@@ -196,7 +206,10 @@ private:
     ShapeStore _ownStore;
     ShapeStore* _store = &_ownStore;
     std::vector<Run> _runs;
+    /// Of the runs, when they are placed.
+    std::vector<Placed> _placed;
     std::vector<Batch> _batches;
+    std::vector<const Platform::Texture*> _textures;
     /// Of the sketches of where runs lie: an eighth of the window each way.
     glm::vec2 _tileSize{64, 64};
 
