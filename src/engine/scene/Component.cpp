@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+Component::~Component() {
+    if (World* world = World::Existing()) world->Unlist(*this);
+}
+
 void Component::Describe(Fields& fields) {
     fields.Optional("enabled", _enabled);
 }
@@ -39,12 +43,32 @@ void Component::Sync() {
     _running = running;
     if (running) {
         World& world = World::Current();
-        if (!std::exchange(_scheduled, true)) world._scheduled.emplace_back(this);
-        if (_stage == Stage::Created) world._mayStart = true;
+        world.List(*this);
+        if (_stage == Stage::Created) world._starting.emplace_back(this);
     } else if (World* world = World::Existing()) {
         world->_mayIdle = true;
     }
     Call(running ? &Component::OnEnable : &Component::OnDisable);
+}
+
+void Component::SetWantsFrames(bool wants) {
+    if (std::exchange(_wantsFrames, wants) == wants) return;
+    World& world = World::Current();
+    if (wants) {
+        world.List(*this);
+    } else {
+        world._mayIdle = true;
+    }
+}
+
+void Component::SetWantsLateFrames(bool wants) {
+    if (std::exchange(_wantsLateFrames, wants) == wants) return;
+    World& world = World::Current();
+    if (wants) {
+        world.List(*this);
+    } else {
+        world._mayIdle = true;
+    }
 }
 
 void Component::Retire() {

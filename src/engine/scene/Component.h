@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Handle.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/scene/Object.h"
@@ -16,6 +18,8 @@ class Fields;
 /// for. A failure in one of the hooks is logged and ends only that call.
 class Component : public Tracked {
 public:
+    ~Component() override;
+
     /// Lists the fields that a template sets and that a clone copies. An override calls its base class first.
     virtual void Describe(Fields& fields);
 
@@ -68,6 +72,12 @@ protected:
     /// The app went to the background (true) or came back. Heard while enabled on an active object.
     virtual void OnAppPause(bool /*paused*/) {}
 
+    /// A component that has nothing to do in its `OnFrame` or `OnLateFrame` until something happens stops their calls
+    /// with false, and asks for them again with true on the event that gives it work. A call that is asked for while
+    /// the world calls that hook comes in the same pass.
+    void SetWantsFrames(bool wants);
+    void SetWantsLateFrames(bool wants);
+
 private:
     friend class Object;
     friend class World;
@@ -85,14 +95,18 @@ private:
     void End();
     void Call(void (Component::*hook)());
 
+    static constexpr std::uint32_t NotListed = ~std::uint32_t{0};
+
     Object* _object = nullptr;
     RoutineRunner _routines;
     Stage _stage = Stage::Dormant;
     bool _enabled = true;
     bool _running = false;
-    bool _scheduled = false;
     bool _wantsFrames = true;
     bool _wantsLateFrames = true;
+    /// Where it lies in the world's lists of the components that it calls each frame and late in each frame.
+    std::uint32_t _frameSlot = NotListed;
+    std::uint32_t _lateSlot = NotListed;
 };
 
 }  // namespace Engine

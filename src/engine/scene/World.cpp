@@ -59,11 +59,11 @@ void World::Step(double elapsedSeconds) {
 
 void World::RunGame() {
     StartNewComponents();
-    CallScheduled(&Component::_wantsFrames, &Component::OnFrame);
+    CallScheduled(_frameCalls, &Component::_wantsFrames, &Component::OnFrame);
     RoutineRunner::ResumeAll();
     OnAnimate.Raise();
     StartNewComponents();
-    CallScheduled(&Component::_wantsLateFrames, &Component::OnLateFrame);
+    CallScheduled(_lateCalls, &Component::_wantsLateFrames, &Component::OnLateFrame);
 }
 
 void World::SetPaused(bool paused) {
@@ -104,37 +104,71 @@ Object* World::Find(std::string_view path) const {
     return nullptr;
 }
 
+void World::List(Component& component) {
+    if (!component._running) return;
+    const auto append = [&component](std::vector<Component*>& calls, std::uint32_t& slot) {
+        if (slot != Component::NotListed) return;
+        slot = static_cast<std::uint32_t>(calls.size());
+        calls.push_back(&component);
+    };
+    if (component._wantsFrames) append(_frameCalls, component._frameSlot);
+    if (component._wantsLateFrames) append(_lateCalls, component._lateSlot);
+}
+
+void World::Unlist(Component& component) {
+    const auto remove = [this](std::vector<Component*>& calls, std::uint32_t& slot) {
+        if (slot == Component::NotListed) return;
+        calls[std::exchange(slot, Component::NotListed)] = nullptr;
+        _mayIdle = true;
+    };
+    remove(_frameCalls, component._frameSlot);
+    remove(_lateCalls, component._lateSlot);
+}
+
+/// Keeps, in order, the components that still run and want the hook.
+void World::Compact(std::vector<Component*>& calls, bool Component::*wanted, std::uint32_t Component::*slot) {
+    std::size_t kept = 0;
+    for (Component* component : calls) {
+        if (!component) continue;
+        if (component->_running && component->*wanted) {
+            component->*slot = static_cast<std::uint32_t>(kept);
+            calls[kept++] = component;
+        } else {
+            component->*slot = Component::NotListed;
+        }
+    }
+    calls.resize(kept);
+}
+
 // The walks go by index, because a component may enable others.
 
 void World::StartNewComponents() {
-    if (!std::exchange(_mayStart, false)) return;
-    for (size_t i = 0; i < _scheduled.size(); ++i) {
-        Component* component = _scheduled[i].Get();
+    if (_starting.empty()) return;
+    for (std::size_t i = 0; i < _starting.size(); ++i) {
+        Component* component = _starting[i].Get();
         if (!component || !component->_running || component->_stage != Component::Stage::Created) continue;
         component->_stage = Component::Stage::Started;
         component->Call(&Component::OnStart);
     }
+    _starting.clear();
 }
 
-void World::CallScheduled(bool Component::*wanted, void (Component::*hook)()) {
-    for (size_t i = 0; i < _scheduled.size(); ++i) {
-        Component* component = _scheduled[i].Get();
+void World::CallScheduled(std::vector<Component*>& calls, bool Component::*wanted, void (Component::*hook)()) {
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        Component* component = calls[i];
         if (!component || !component->_running || component->_stage != Component::Stage::Started) continue;
         if (!(component->*wanted)) continue;
         component->Call(hook);
         // The default hooks ask for no more calls.
-        const Component* after = _scheduled[i].Get();
+        const Component* after = calls[i];
         if (!after || !(after->*wanted)) _mayIdle = true;
     }
 }
 
 void World::DropIdleComponents() {
     if (!std::exchange(_mayIdle, false)) return;
-    std::erase_if(_scheduled, [](const Handle<Component>& component) {
-        if (!component) return true;
-        component->_scheduled = component->_running && (component->_wantsFrames || component->_wantsLateFrames);
-        return !component->_scheduled;
-    });
+    Compact(_frameCalls, &Component::_wantsFrames, &Component::_frameSlot);
+    Compact(_lateCalls, &Component::_wantsLateFrames, &Component::_lateSlot);
 }
 
 void World::DestroyDoomed() {

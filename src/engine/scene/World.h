@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -84,18 +85,26 @@ private:
 
     void SetPauseReason(bool& reason, bool applies);
     void RunGame();
+    /// Puts a running component on the lists of the hooks that it wants, where it is not yet.
+    void List(Component& component);
+    /// Takes a dying component off them.
+    void Unlist(Component& component);
     void StartNewComponents();
-    void CallScheduled(bool Component::*wanted, void (Component::*hook)());
+    void CallScheduled(std::vector<Component*>& calls, bool Component::*wanted, void (Component::*hook)());
     void DropIdleComponents();
+    static void Compact(std::vector<Component*>& calls, bool Component::*wanted, std::uint32_t Component::*slot);
     void DestroyDoomed();
 
     Object _root{"World"};
     Object* _persistent = nullptr;
-    /// The components that may need a call this frame, in the order in which they were enabled.
-    std::vector<Handle<Component>> _scheduled;
-    /// Whether one of them may wait for its `OnStart`, and whether one may have stopped, died or wanted no more calls:
-    /// in most frames neither, and the list is not searched for them.
-    bool _mayStart = false;
+    /// The components that may need an `OnFrame`, and an `OnLateFrame`, this frame, in the order in which they were
+    /// enabled: a pass reads only the pointers and the components that it calls. One that dies leaves a null behind.
+    std::vector<Component*> _frameCalls;
+    std::vector<Component*> _lateCalls;
+    /// Those that were enabled before their `OnStart`: in most frames none.
+    std::vector<Handle<Component>> _starting;
+    /// Whether one on the lists may have stopped, died or wanted no more calls: in most frames none has, and the lists
+    /// are not searched for them.
     bool _mayIdle = false;
     std::vector<Handle<Object>> _doomedObjects;
     std::vector<Handle<Component>> _doomedComponents;

@@ -74,6 +74,40 @@ TEST_F(Scene, FramesStopWhileAnAncestorIsInactiveAndGoOnOnceAfterwards) {
     EXPECT_THAT(journal, ElementsAre("a disabled", "a enabled", "a disabled", "a enabled", "a frame", "a late"));
 }
 
+/// Has work for its late hook only when told, as from an event.
+struct Dozer : Component {
+    Dozer* wakesInItsFrame = nullptr;
+
+    void Wake() { SetWantsLateFrames(true); }
+
+private:
+    void OnFrame() override {
+        if (Dozer* other = std::exchange(wakesInItsFrame, nullptr)) other->Wake();
+    }
+    void OnLateFrame() override {
+        journal.push_back(GetObject().Name() + " late");
+        SetWantsLateFrames(false);
+    }
+};
+
+TEST_F(Scene, AComponentThatStopsItsCallsIsCalledAgainOnceItAsks) {
+    Dozer& a = NewObject("a").AddComponent<Dozer>();
+    Dozer& b = NewObject("b").AddComponent<Dozer>();
+    Dozer& c = NewObject("c").AddComponent<Dozer>();
+    world->Step(0);
+    EXPECT_THAT(journal, ElementsAre("a late", "b late", "c late"));
+
+    journal.clear();
+    world->Step(0);
+    a.wakesInItsFrame = &c;
+    b.GetObject().Destroy();
+    world->Step(0);
+    a.Wake();
+    world->Step(0);
+    world->Step(0);
+    EXPECT_THAT(journal, ElementsAre("c late", "a late"));
+}
+
 /// Moves its object out of its tree on being hidden, as a pooled effect may.
 struct LeavesWhenDisabled : Component {
     void OnDisable() override { GetObject().SetParent(World::Current().Persistent()); }
