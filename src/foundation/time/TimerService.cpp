@@ -30,14 +30,19 @@ void TimerService::OnStart() {
 
 void TimerService::OnFrame() {
     _currentLocalTime = DeviceNow();
-    std::erase_if(_registeredEvents, [](const auto& entry) { return entry.second.expired(); });
+    const DateTime now = UtcNow();
 
     std::vector<std::weak_ptr<TimerTask>> finishedEvents;
-    for (const auto& [dueTime, entry] : _registeredEvents) {
-        const TimerHandle task = entry.lock();
-        task->Update(UtcNow());
-        task->_awaitsFiring = task->IsFinished();
-        if (task->IsFinished()) finishedEvents.push_back(entry);
+    for (auto entry = _registeredEvents.begin(); entry != _registeredEvents.end();) {
+        if (entry->second.life.expired()) {
+            entry = _registeredEvents.erase(entry);
+            continue;
+        }
+        TimerTask& task = *entry->second.task;
+        task.Update(now);
+        task._awaitsFiring = task.IsFinished();
+        if (task.IsFinished()) finishedEvents.push_back(entry->second.life);
+        ++entry;
     }
 
     // A callback that throws ends the pass. The tasks after it are still on the schedule and fire in the next frame.
@@ -69,7 +74,7 @@ TimerHandle TimerService::ChangeTimerTask(const TimerHandle& task, DateTime init
     if (!task) return nullptr;
     RemoveTimerTask(*task);
     task->Init(initialTime, scheduledTime, std::move(callback), repetitive);
-    _registeredEvents.emplace(scheduledTime, task);
+    _registeredEvents.emplace(scheduledTime, Entry{task, task.get()});
     return task;
 }
 
@@ -82,7 +87,8 @@ void TimerService::AddOrChangeTimerTask(TimerHandle& task, DateTime initialTime,
 bool TimerService::RemoveTimerTask(TimerTask& task) {
     task._awaitsFiring = false;
     const auto [first, last] = _registeredEvents.equal_range(task.ScheduledTime());
-    const auto found = std::find_if(first, last, [&](const auto& entry) { return entry.second.lock().get() == &task; });
+    const auto found = std::find_if(
+        first, last, [&](const auto& entry) { return entry.second.task == &task && !entry.second.life.expired(); });
     if (found == last) return false;
     _registeredEvents.erase(found);
     return true;
@@ -90,7 +96,7 @@ bool TimerService::RemoveTimerTask(TimerTask& task) {
 
 void TimerService::CancelAllTimerTask() {
     for (const auto& [dueTime, entry] : std::exchange(_registeredEvents, {})) {
-        if (const TimerHandle task = entry.lock()) {
+        if (const TimerHandle task = entry.life.lock()) {
             task->_awaitsFiring = false;
             task->_pauseTime = MinDateTime;
         }
@@ -112,7 +118,7 @@ void TimerService::ResumeTimerTask(const TimerHandle& task) {
 }
 
 std::size_t TimerService::TaskCount() const {
-    return std::ranges::count_if(_registeredEvents, [](const auto& entry) { return !entry.second.expired(); });
+    return std::ranges::count_if(_registeredEvents, [](const auto& entry) { return !entry.second.life.expired(); });
 }
 
 bool TimerService::IsStaleAnswer(TimeSpan askedAt) {

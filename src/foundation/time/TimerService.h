@@ -80,8 +80,14 @@ private:
     Engine::Routine KeepSyncing();
     void Fire(const TimerHandle& task);
 
+    /// The task while it lives: the pass of each frame reads it without taking a share in it.
+    struct Entry {
+        std::weak_ptr<TimerTask> life;
+        TimerTask* task;
+    };
+
     /// Among equal due times, a multimap keeps the order of insertion.
-    std::multimap<DateTime, std::weak_ptr<TimerTask>> _registeredEvents;
+    std::multimap<DateTime, Entry> _registeredEvents;
     DateTime _currentLocalTime;
     /// The device's time minus the server's.
     TimeSpan _serverOffset{};
