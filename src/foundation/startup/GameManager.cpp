@@ -132,7 +132,7 @@ Routine GameManager::OrStopTheGame(Routine loading) {
         co_await loading;
     } catch (const std::exception& failure) {
         _isInitialized = false;
-        _hurrying = false;
+        SetHurrying(false);
         Platform::Fatal::Report(failure.what());
     }
 }
@@ -153,7 +153,7 @@ Routine GameManager::SetupGame() {
     } while (!_loadedSave.finished);
     TakeLoadedSave();
     while (!_finishedLogin || !VideoManager::Instance().FinishedVideoInitialize()) co_await NextFrame();
-    _hurrying = true;
+    SetHurrying(true);
 
     OnUserDataOrLoginResponse();
     AudioService::Instance().Initialize();
@@ -165,7 +165,7 @@ Routine GameManager::SetupGame() {
     _gameUI = std::make_unique<GameUI>();
     _gameUI->RegisterEvents();
     co_await _gameUI->RebuildScreens();
-    _hurrying = false;
+    SetHurrying(false);
     co_await UnloadLoadingScene();
 }
 
@@ -252,7 +252,16 @@ void GameManager::InitializeIap() {
 }
 
 void GameManager::OnLateFrame() {
-    if (_hurrying) World::Current().HurryNextFrame();
+    if (_hurrying) {
+        World::Current().HurryNextFrame();
+    } else {
+        SetWantsLateFrames(false);
+    }
+}
+
+void GameManager::SetHurrying(bool hurrying) {
+    _hurrying = hurrying;
+    if (hurrying) SetWantsLateFrames(true);
 }
 
 // Saving and play time
@@ -338,7 +347,7 @@ Routine GameManager::RestartGame(Engine::RoutineHandle earlierLoading) {
 
     Login();
     while (!_finishedLogin) co_await NextFrame();
-    _hurrying = true;
+    SetHurrying(true);
 
     _inRestartGame = false;
     _playTime.BeginSpan(Now());
@@ -346,7 +355,7 @@ Routine GameManager::RestartGame(Engine::RoutineHandle earlierLoading) {
     _gameUI->CleanScreens();
     onRestart.Raise();
     co_await _gameUI->RebuildScreens();
-    _hurrying = false;
+    SetHurrying(false);
     co_await UnloadLoadingScene();
 }
 

@@ -88,7 +88,9 @@ private:
     };
 
     void OnFrame() override;
+    /// Only while hurrying.
     void OnLateFrame() override;
+    void SetHurrying(bool hurrying);
 
     Engine::Routine OrStopTheGame(Engine::Routine loading);
     Engine::Routine SetupGame();
