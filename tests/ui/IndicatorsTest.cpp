@@ -24,6 +24,11 @@ TEST_F(IndicatorsTest, ABarEasesFromItsLeftEndAndItsCloneShowsTheSame) {
     EXPECT_FLOAT_EQ(fill.LocalPosition().x + fill.LocalRect().Min().x, -200);
     EXPECT_FLOAT_EQ(canvas.Instantiate(At("Bar")).Find("Fill")->Transform().Size().x, 200);
 
+    // Eased again once it has come to rest.
+    bar.SetProgress(0.25F);
+    Wait(2);
+    EXPECT_NEAR(fill.Size().x, 100, 1);
+
     bar.SetProgress(1.2F, false);
     EXPECT_EQ(fill.Size(), Engine::Vec2(400, 40));
 }

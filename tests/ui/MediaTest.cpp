@@ -92,6 +92,7 @@ TEST_F(BusinessVideoTest, OnlyTheLatestDelayStartsTheVideo) {
     EXPECT_EQ(row.Transform().Size(), Engine::Vec2(896, 204));
     int loops = 0;
     row.OnLoopPointReachedCallBack.Subscribe(row, [&](auto&, auto&) { ++loops; });
+    Step();  // A frame with no start to wait for.
 
     row.DelayPlayVideo(0.5F);
     row.DelayPlayVideo(1);

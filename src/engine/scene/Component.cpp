@@ -52,22 +52,20 @@ void Component::Sync() {
 }
 
 void Component::SetWantsFrames(bool wants) {
-    if (std::exchange(_wantsFrames, wants) == wants) return;
-    World& world = World::Current();
-    if (wants) {
-        world.List(*this);
-    } else {
-        world._mayIdle = true;
-    }
+    if (std::exchange(_wantsFrames, wants) != wants) Rescheduled(wants);
 }
 
 void Component::SetWantsLateFrames(bool wants) {
-    if (std::exchange(_wantsLateFrames, wants) == wants) return;
-    World& world = World::Current();
+    if (std::exchange(_wantsLateFrames, wants) != wants) Rescheduled(wants);
+}
+
+void Component::Rescheduled(bool wants) {
+    World* world = World::Existing();
+    if (!world) return;
     if (wants) {
-        world.List(*this);
+        world->List(*this);
     } else {
-        world._mayIdle = true;
+        world->_mayIdle = true;
     }
 }
 

@@ -94,6 +94,7 @@ private:
     void Retire();
     void End();
     void Call(void (Component::*hook)());
+    void Rescheduled(bool wants);
 
     static constexpr std::uint32_t NotListed = ~std::uint32_t{0};
 

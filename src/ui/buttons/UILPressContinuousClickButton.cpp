@@ -32,6 +32,7 @@ void UILPressContinuousClickButton::StopLongPressContinuousClickEvent() {
 void UILPressContinuousClickButton::OnPointerDown(const PointerEventData& event) {
     UIButtonPro::OnPointerDown(event);
     _isPointerDown = true;
+    SetWantsFrames(true);
     _repeating = false;
     _hasRepeated = false;
     _interval = _eventPressDeltaTime;
@@ -53,8 +54,10 @@ void UILPressContinuousClickButton::OnPointerClick(const PointerEventData& event
 }
 
 void UILPressContinuousClickButton::OnFrame() {
+    // Until the next press.
+    if (!_isPointerDown) return SetWantsFrames(false);
     const double now = Engine::Time::RealNow();
-    if (!_isPointerDown || now + TimeTolerance < _nextRepeatTime) return;
+    if (now + TimeTolerance < _nextRepeatTime) return;
     if (_repeating) _interval = std::max(_minEventPressDeltaTime, _interval - _eventPressDeltaTimeChangeSpeed);
     _repeating = true;
     _nextRepeatTime = now + _interval;

@@ -39,13 +39,14 @@ void ProgressBar::OnCreate() {
 void ProgressBar::SetProgress(float progress, bool needAnimation) {
     if (std::abs(_progress - progress) < SmallestChange) return;
     _progress = Engine::Clamp01(progress);
-    if (needAnimation) return;
+    if (needAnimation) return SetWantsFrames(true);
     _displayProgress = _progress;
     Draw();
 }
 
 void ProgressBar::OnFrame() {
-    if (std::abs(_displayProgress - _progress) < AnimationThreshold) return;
+    // Until the next progress that is eased to.
+    if (std::abs(_displayProgress - _progress) < AnimationThreshold) return SetWantsFrames(false);
     const float step = Engine::Clamp01(Engine::Time::Delta() * _animationSpeed);
     _displayProgress = Engine::Lerp(_displayProgress, _progress, step);
     Draw();

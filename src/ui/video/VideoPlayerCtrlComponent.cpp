@@ -58,10 +58,13 @@ void VideoPlayerCtrlComponent::DelayPlayVideo(float delayTime) {
     if (delayTime <= 0) return Play();
     RestAtStart();
     _playTime = Engine::Time::Now() + delayTime;
+    SetWantsFrames(true);
 }
 
 void VideoPlayerCtrlComponent::OnFrame() {
-    if (!_playTime || Engine::Time::Now() < *_playTime) return;
+    // Until the next delayed start.
+    if (!_playTime) return SetWantsFrames(false);
+    if (Engine::Time::Now() < *_playTime) return;
     _playTime.reset();
     Play();
 }
