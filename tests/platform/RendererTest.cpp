@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <SDL.h>
+
 #include "platform/display/Window.h"
 #include "platform/storage/Files.h"
 #include "support/PlatformTest.h"
@@ -80,6 +82,17 @@ TEST_F(RendererTest, ANewTextureOfTheWindowsRendererIsTransparentWhereverItIsNot
     const Bitmap screen = real.ReadPixels();
     EXPECT_THAT(screen.At(0, 0), IsOpaque(255, 255, 255));
     EXPECT_EQ(std::ranges::count_if(screen.pixels, [](Rgba pixel) { return pixel == Red; }), Size.x * Size.y - 1);
+}
+
+TEST_F(RendererTest, TheWindowsRendererTellsItsNewSizeOnceTheWindowSaysThatItChanged) {
+    Window window(glm::ivec2(600, 500));
+    Renderer& real = window.GetRenderer();
+    EXPECT_EQ(real.Size(), glm::ivec2(600, 500));
+
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 200);
+    while (window.Poll()) {
+    }
+    EXPECT_EQ(real.Size(), glm::ivec2(300, 200));
 }
 
 }  // namespace

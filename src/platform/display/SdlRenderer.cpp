@@ -74,9 +74,8 @@ SdlRenderer::~SdlRenderer() {
 }
 
 glm::ivec2 SdlRenderer::Size() const {
-    glm::ivec2 size{};
-    SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
-    return size;
+    if (!std::exchange(_knowsSize, true)) SDL_GetRendererOutputSize(_renderer.get(), &_size.x, &_size.y);
+    return _size;
 }
 
 // A large block comes from the system as pages of zeros that take no memory until they are written to, and this one

@@ -28,6 +28,9 @@ public:
     void ShowAgain();
     /// Keeps the picture in a texture from now on, whatever the driver does; the next frame starts black.
     void KeepPictureInTexture();
+    /// When the window may have changed its size: the size is kept from one such event to the next, as asking the
+    /// windowing library for it touches much memory that the frame reads nowhere else.
+    void ForgetSize() { _knowsSize = false; }
 
     glm::ivec2 Size() const override;
     std::unique_ptr<Texture> CreateTexture(glm::ivec2 size) override;
@@ -56,6 +59,8 @@ private:
     int _presents = 0;
     bool _drawnSincePresent = false;
     bool _clipsEverything = false;
+    mutable glm::ivec2 _size{};
+    mutable bool _knowsSize = false;
 };
 
 }  // namespace Platform

@@ -138,9 +138,11 @@ std::optional<WindowEvent> Window::Translate(const SDL_Event& event) {
         case SDL_QUIT:
             return WindowChange::CloseRequested;
         case SDL_WINDOWEVENT:
+            _renderer->ForgetSize();
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) _renderer->ShowAgain();
             return TranslateChange(event.window.event);
         case SDL_RENDER_TARGETS_RESET:
+            _renderer->ForgetSize();
             _renderer->LosePicture();
             return std::nullopt;
         case SDL_MOUSEMOTION:
@@ -166,6 +168,8 @@ std::optional<WindowEvent> Window::Translate(const SDL_Event& event) {
 glm::vec2 Window::ToPixels(int x, int y) const {
     glm::ivec2 points{};
     SDL_GetWindowSize(_window.get(), &points.x, &points.y);
+    // The event that says that the window's size changed may come after this one.
+    _renderer->ForgetSize();
     return glm::vec2(x, y) * glm::vec2(_renderer->Size()) / glm::vec2(points);
 }
 
