@@ -41,9 +41,13 @@ void Gild::OnCashObtained(const BigNumber& lifetimeCash) {
 
 BigNumber Gild::ExchangeMoneyCost(int gildAmount) const {
     const double ticketsBefore = Progress().GoldTicketHistoryExchangeTimes() + (std::max(gildAmount, 1) - 1.0);
-    BigNumber growth;
-    BigNumber::BigNumberPow(MoneyExchangeGildCostMultiplier, ticketsBefore, growth);
-    return growth.Times(GildExchangeStartWith);
+    if (ticketsBefore != _pricedTickets) {
+        BigNumber growth;
+        BigNumber::BigNumberPow(MoneyExchangeGildCostMultiplier, ticketsBefore, growth);
+        _price = growth.Times(GildExchangeStartWith);
+        _pricedTickets = ticketsBefore;
+    }
+    return _price;
 }
 
 bool Gild::ExchangeWithMoney(int gildAmount) {

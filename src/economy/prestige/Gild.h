@@ -47,6 +47,10 @@ private:
 
     std::map<int, BusinessGild> _gildDictionary;
     Engine::Subscription _cashObtained;
+    /// The last price worked out, and the tickets bought before the last of those that it pays for: the gild button
+    /// asks for the next one's price in every frame.
+    mutable BigNumber _price;
+    mutable double _pricedTickets = -1;
 };
 
 }  // namespace Velmora
