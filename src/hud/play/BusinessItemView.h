@@ -97,11 +97,13 @@ private:
     void DescribeBuying(Engine::Fields& fields);
     void BindBuyButtons();
     void UpdateBuyButton();
-    void RefreshUnlockCost();
-    void RefreshBusinessCost();
-    ExpandStatus ChooseExpandStatus() const;
+    /// Both answer whether the player can afford the price.
+    bool RefreshUnlockCost();
+    bool RefreshBusinessCost();
+    /// By whether the price shown is affordable.
+    ExpandStatus ChooseExpandStatus(bool affordable) const;
     /// Answers whether it changed.
-    bool RefreshExpandStatus();
+    bool RefreshExpandStatus(bool affordable);
     void RefreshExpandBackground();
     void UnlockBusiness();
     void BuyCustomers();

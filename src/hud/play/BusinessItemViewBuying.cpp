@@ -94,21 +94,19 @@ void BusinessItemView::BindBuyButtons() {
 // The price and the look of the buttons
 
 void BusinessItemView::UpdateBuyButton() {
-    if (GetBusiness().IsBuilt()) {
-        RefreshBusinessCost();
-    } else {
-        RefreshUnlockCost();
-    }
-    if (RefreshExpandStatus()) RefreshExpandBackground();
+    const bool affordable = GetBusiness().IsBuilt() ? RefreshBusinessCost() : RefreshUnlockCost();
+    if (RefreshExpandStatus(affordable)) RefreshExpandBackground();
 }
 
-void BusinessItemView::RefreshUnlockCost() {
+bool BusinessItemView::RefreshUnlockCost() {
     const BigNumber cost = GetBusiness().FundamentalCost();
-    if (cost.ExactEquals(std::exchange(_unlockCost, cost))) return;
-    _unlockCostTMP->SetText(FormatText("<voffset=+0.05em><sprite=0></voffset> {0}", cost));
+    if (!cost.ExactEquals(std::exchange(_unlockCost, cost))) {
+        _unlockCostTMP->SetText(FormatText("<voffset=+0.05em><sprite=0></voffset> {0}", cost));
+    }
+    return CanAfford(_unlockCost);
 }
 
-void BusinessItemView::RefreshBusinessCost() {
+bool BusinessItemView::RefreshBusinessCost() {
     const CustomerBatch batch = MultiBuyService::Instance().GetCost(GetBusiness());
     if (batch.quantity != std::exchange(_quantily, batch.quantity)) {
         _expandCountTMP->SetText(FormatText("+{0}", _quantily));
@@ -119,11 +117,12 @@ void BusinessItemView::RefreshBusinessCost() {
     const bool affordable = CanAfford(_buyCost);
     _expandBtn->SetInteractable(affordable);
     if (!affordable) CancelExpandLongPress();
+    return affordable;
 }
 
-ExpandStatus BusinessItemView::ChooseExpandStatus() const {
+ExpandStatus BusinessItemView::ChooseExpandStatus(bool affordable) const {
     const bool discounted = BusinessService::Instance().GetTimedBonusByType(TimedBonusType::Discount)->Enable();
-    if (CanAfford(GetBusiness().IsBuilt() ? _buyCost : _unlockCost)) {
+    if (affordable) {
         if (discounted) return ExpandStatus::Discount;
         return IsGilded() ? ExpandStatus::Gild : ExpandStatus::Normal;
     }
@@ -131,8 +130,8 @@ ExpandStatus BusinessItemView::ChooseExpandStatus() const {
     return discounted ? ExpandStatus::DiscountCantAfford : ExpandStatus::CantAfford;
 }
 
-bool BusinessItemView::RefreshExpandStatus() {
-    const ExpandStatus status = ChooseExpandStatus();
+bool BusinessItemView::RefreshExpandStatus(bool affordable) {
+    const ExpandStatus status = ChooseExpandStatus(affordable);
     return status != std::exchange(_expandStatus, status);
 }
 
