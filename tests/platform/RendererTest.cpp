@@ -95,5 +95,27 @@ TEST_F(RendererTest, TheWindowsRendererTellsItsNewSizeOnceTheWindowSaysThatItCha
     EXPECT_EQ(real.Size(), glm::ivec2(300, 200));
 }
 
+TEST_F(RendererTest, TheWindowsRendererTellsItsNewSizeWhenTheFrameBeforeTheChangeDrewNothing) {
+    Window window(glm::ivec2(600, 500));
+    Renderer& real = window.GetRenderer();
+    const Vertex corners[] = {{{0, 0}, Red, {0, 0}}, {{10, 0}, Red, {1, 0}}, {{10, 10}, Red, {1, 1}}};
+    const int indices[] = {0, 1, 2};
+    real.BeginFrame();
+    real.Present();
+    // The picture is kept and nothing is drawn into it, so it is still where the frame draws.
+    real.BeginFrame();
+    real.Present();
+
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 300, 200);
+    while (window.Poll()) {
+    }
+    // As the frame's drawing asks first: while the picture is the target, it learns the picture's size.
+    real.Size();
+    real.BeginFrame();
+    real.Draw(nullptr, corners, indices);
+    real.Present();
+    EXPECT_EQ(real.Size(), glm::ivec2(300, 200));
+}
+
 }  // namespace
 }  // namespace Platform

@@ -74,7 +74,10 @@ SdlRenderer::~SdlRenderer() {
 }
 
 glm::ivec2 SdlRenderer::Size() const {
-    if (!std::exchange(_knowsSize, true)) SDL_GetRendererOutputSize(_renderer.get(), &_size.x, &_size.y);
+    if (_knowsSize) return _size;
+    SDL_GetRendererOutputSize(_renderer.get(), &_size.x, &_size.y);
+    // Into a texture, that is the texture's size, which the window may no longer have.
+    _knowsSize = SDL_GetRenderTarget(_renderer.get()) == nullptr;
     return _size;
 }
 

@@ -29,7 +29,8 @@ public:
     /// Keeps the picture in a texture from now on, whatever the driver does; the next frame starts black.
     void KeepPictureInTexture();
     /// When the window may have changed its size: the size is kept from one such event to the next, as asking the
-    /// windowing library for it touches much memory that the frame reads nowhere else.
+    /// windowing library for it touches much memory that the frame reads nowhere else. It is kept only once it was
+    /// asked while no texture was the target.
     void ForgetSize() { _knowsSize = false; }
 
     glm::ivec2 Size() const override;
