@@ -1,5 +1,6 @@
 #include "ui/services/TimeBonusViewHelper.h"
 
+#include "ads/AdPlace.h"
 #include "backend/tracking/KorbEventTrackHelper.h"
 #include "economy/BusinessService.h"
 #include "economy/bonuses/BaseTimedBonus.h"
@@ -20,14 +21,14 @@ int Extend(TimedBonusType type, const std::function<void()>& onSuccess) {
 }  // namespace
 
 void AddDoubleCash(std::function<void()> onSuccess) {
-    DialogUtils::ShowAdsOrLoading("DoubleCash", [onSuccess = std::move(onSuccess)] {
+    DialogUtils::ShowAdsOrLoading(AdPlace::DoubleCash, [onSuccess = std::move(onSuccess)] {
         const int secondsLeft = Extend(TimedBonusType::DoubleCash, onSuccess);
         KorbEventTrackHelper::Get("get_reward_doublecash").DoubleCashRemainTimeUpdate(secondsLeft).Send();
     });
 }
 
 void AddSpeedUp(std::function<void()> onSuccess) {
-    DialogUtils::ShowAdsOrLoading("SpeedUp", [onSuccess = std::move(onSuccess)] {
+    DialogUtils::ShowAdsOrLoading(AdPlace::SpeedUp, [onSuccess = std::move(onSuccess)] {
         const int secondsLeft = Extend(TimedBonusType::SpeedUp, onSuccess);
         KorbEventTrackHelper::Get("get_reward_doublespeed").DoubleSpeedRemainTimeUpdate(secondsLeft).Send();
     });
