@@ -71,11 +71,6 @@ Tween Fade(Graphic& target, float alpha, float seconds) {
     return FadeAny(target, alpha, seconds);
 }
 
-Tween Recolor(Graphic& target, Color color, float seconds) {
-    const auto read = [&target] { return target.GetColor(); };
-    return Property(target, color, seconds, read, [&target](const Color& value) { target.SetColor(value); });
-}
-
 Tween Value(const Tracked& owner, float from, float to, float seconds, std::function<void(float)> apply) {
     const auto read = [from] { return from; };
     return Property(owner, to, seconds, read, std::move(apply));

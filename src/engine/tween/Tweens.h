@@ -21,7 +21,6 @@ Tween LocalMoveY(Object& target, float y, float seconds);
 
 Tween Fade(CanvasGroup& target, float alpha, float seconds);
 Tween Fade(Graphic& target, float alpha, float seconds);
-Tween Recolor(Graphic& target, Color color, float seconds);
 
 /// Calls `apply` with each value on the way, for as long as `owner` lives.
 Tween Value(const Tracked& owner, float from, float to, float seconds, std::function<void(float)> apply);
