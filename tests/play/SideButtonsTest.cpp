@@ -387,15 +387,18 @@ TEST_F(Play, TheBonusButtonsAddTwoHoursWithoutAVideo) {
 }
 
 TEST_F(Play, ABonusBarGlowsUntilItsVideoIsWatched) {
-    Game game(Regular());
-    Engine::Prefab("Prefabs/Bonus/SpeedUpBar").Instantiate<SpeedUpBar>(Hud()).InitMenuBar();
-    EXPECT_EQ(game.TextOf("SpeedUpBar"), "00:00:00");
-    EXPECT_TRUE(game.IsActive("SpeedUpBar/Light"));
+    for (const std::string bar : {"SpeedUpBar", "DoubleCashBar"}) {
+        SCOPED_TRACE(bar);
+        Game game(Regular());
+        Engine::Prefab("Prefabs/Bonus/" + bar).Instantiate<LongBonusBar>(Hud()).InitMenuBar();
+        EXPECT_EQ(game.TextOf(bar), "00:00:00");
+        EXPECT_TRUE(game.IsActive(bar + "/Light"));
 
-    game.Tap("SpeedUpBar");
-    WatchVideo(game, Claim);
-    EXPECT_EQ(game.TextOf("SpeedUpBar"), "02:00:00");
-    EXPECT_FALSE(game.IsActive("SpeedUpBar/Light"));
+        game.Tap(bar);
+        WatchVideo(game, Claim);
+        EXPECT_EQ(game.TextOf(bar), "02:00:00");
+        EXPECT_FALSE(game.IsActive(bar + "/Light"));
+    }
 }
 
 TEST_F(Play, TheVideoStepsBarReachesTheLastTickedMark) {
