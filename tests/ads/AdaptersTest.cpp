@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "ads/AdsTest.h"
 #include "ads/helpers/VoskBannerAdHelper.h"
 #include "ads/helpers/VoskInterstitialHelper.h"

@@ -272,6 +272,7 @@ TEST_F(Mediation, TheDispatcherRunsEachThreadsActionsInOrderAndOutsideItsLock) {
     std::array<std::vector<int>, 3> arrived;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(arrived.size());
         for (std::vector<int>& list : arrived) {
             threads.emplace_back([&list] {
                 for (int i = 0; i < Count; ++i) Dispatcher::Enqueue([&list, i] { list.push_back(i); });

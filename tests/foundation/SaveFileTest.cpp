@@ -144,9 +144,11 @@ TEST_F(SaveFile, AProcessKilledWhileSavingLeavesAWholeSave) {
     for (int round = 0; round < 25; ++round) {
         const pid_t writer = fork();
         ASSERT_NE(writer, -1);
-        while (writer == 0) {
-            large.WriteTo(folder.Path());
-            small.WriteTo(folder.Path());
+        if (writer == 0) {
+            for (;;) {  // Until it is killed.
+                large.WriteTo(folder.Path());
+                small.WriteTo(folder.Path());
+            }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40'000)));
         kill(writer, SIGKILL);

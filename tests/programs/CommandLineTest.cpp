@@ -60,6 +60,7 @@ TEST(CommandLineTest, PlaytestAnswersEveryLineAndGoesOnAfterABadOne) {
 
     const std::vector<json> answers = Answers(playtest);
     std::vector<bool> outcomes;
+    outcomes.reserve(answers.size());
     for (const json& answer : answers) outcomes.push_back(answer["ok"]);
     ASSERT_THAT(outcomes, testing::ElementsAre(true, false, false, false, true, true, true));
     EXPECT_EQ(answers.back()["frames"], 31);

@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 
 Process::Process(std::vector<std::string> arguments, const std::string& input) {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 

@@ -72,6 +72,8 @@ std::string Mutator::Bytes(std::string text, std::span<const std::string_view> w
             case Word:
                 if (!words.empty()) text.insert(at, OneOf(words, _random));
                 break;
+            default:
+                break;
         }
     }
     return text;

@@ -1,6 +1,8 @@
 #include <random>
 #include <set>
 
+#include <glm/geometric.hpp>
+
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/HitArea.h"
 #include "engine/canvas/Image.h"

@@ -197,6 +197,7 @@ TEST_F(Scene, SingletonsEndNewestFirstAndTheNextWorldMakesItsOwn) {
 TEST_F(Scene, ThreadsThatAskAtOnceGetOneSingleton) {
     {
         std::vector<std::jthread> threads;
+        threads.reserve(8);
         for (int i = 0; i < 8; ++i) threads.emplace_back([] { Ledger::Instance(); });
     }
     EXPECT_THAT(journal, ElementsAre("ledger made"));
