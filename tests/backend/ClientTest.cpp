@@ -113,6 +113,17 @@ TEST_F(BackendClient, AnUnreadableStoredUserIsANewOne) {
     EXPECT_EQ(Users().UserId(), "");
 }
 
+TEST_F(BackendClient, AnEmptyUserIdIsNoIdAtAll) {
+    preferences.SetString("unity_local_user_info", R"({"user_id":"","name":"Ann"})");
+    backend.Answer(R"({"utc_time":1800000000000,"user":{"user_id":"","name":"Bob"}})");
+    for (int signIn = 0; signIn < 2; ++signIn) {
+        LoginAfterFetchDeviceInfo(nullptr, nullptr);
+        const auto request = OnlyRequest();
+        EXPECT_THAT(request.target, StartsWith("/user/no_user_id?"));
+        EXPECT_THAT(request.body, HasSubstr(R"("name":"Ann")"));
+    }
+}
+
 TEST_F(BackendClient, SignInWaitsTwoSecondsForTheAdvertisingIdAndHappensOnce) {
     auto& service = Platform::Use<LocalDevice>().advertisingIdService;
     service = LocalDevice::AdvertisingIdService::Silent;

@@ -15,6 +15,11 @@ using Platform::Preferences;
 using Platform::Use;
 using VoskUnityNetwork::MaskBody;
 
+/// An empty id is no id: as a path segment it would leave the user out of the route of every request.
+bool HasId(const VoskUser& user) {
+    return user.user_id && !user.user_id->empty();
+}
+
 VoskUser ReadStoredUser() {
     const std::string text = Use<Preferences>().GetString(VoskUserInfoCache::UNITY_LOCAL_SAVED_USER_INFO_KEY);
     try {
@@ -27,6 +32,7 @@ VoskUser ReadStoredUser() {
 
 VoskUser FindLocalUser() {
     VoskUser user = ReadStoredUser();
+    if (!HasId(user)) user.user_id.reset();
     if (!user.name) user.name = DeviceInfo::DeviceSavedUserName();
     user.country_code = DeviceInfo::CountryCode();
     return user;
@@ -37,7 +43,7 @@ VoskUser FindLocalUser() {
 VoskUserInfoCache::VoskUserInfoCache() : _currentUser(FindLocalUser()) {}
 
 void VoskUserInfoCache::ReloadUser(const std::optional<VoskUser>& user) {
-    if (!user || !user->user_id) return;
+    if (!user || !HasId(*user)) return;
     const bool isFirst = !_currentUser.user_id;
     const bool coinsChanged = user->coins != _currentUser.coins;
     _currentUser = *user;

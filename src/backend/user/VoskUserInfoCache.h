@@ -22,7 +22,7 @@ public:
     /// The current user's id; empty while there is none.
     std::string UserId() const { return _currentUser.user_id.value_or(""); }
 
-    /// Replaces and stores the record. An absent user, or one without an id, is ignored.
+    /// Replaces and stores the record. An absent user, or one without an id or with an empty one, is ignored.
     void ReloadUser(const std::optional<VoskUser>& user);
     /// Takes over the coins alone, in memory.
     void UpdateCoinsInfo(const std::optional<VoskUser>& user);
