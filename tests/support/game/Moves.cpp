@@ -1,5 +1,7 @@
 #include "support/game/Moves.h"
 
+#include <fmt/core.h>
+
 #include "ads/AdsMediationService.h"
 #include "engine/canvas/Screen.h"
 #include "guide/GuideService.h"
@@ -30,6 +32,21 @@ const Engine::Object* Invitation() {
     return shown("Pointer/HandContent") || shown("Pointer/ArrowContent") ? shown("Pointer") : nullptr;
 }
 
+/// A hand that points near an edge must not hang off the stage.
+void ExpectTheHandOnTheStage() {
+    const auto* overlay = UIManager::Instance().GetDialog<GuideDialog>();
+    const Engine::Object* hand = overlay ? overlay->GetObject().Find("Pointer/HandContent/Hand") : nullptr;
+    if (!hand || !hand->ActiveInHierarchy()) return;
+    constexpr float Slack = 1;
+    const Engine::Vec2 half = Engine::Screen::Size() * 0.5F + Slack;
+    const Engine::Rect drawn = hand->Transform().WorldBounds();
+    const Engine::Vec2 min = drawn.Min() * Engine::Screen::DesignPixelsPerUnit;
+    const Engine::Vec2 max = drawn.Max() * Engine::Screen::DesignPixelsPerUnit;
+    EXPECT_TRUE(min.x >= -half.x && min.y >= -half.y && max.x <= half.x && max.y <= half.y)
+        << fmt::format("the hand reaches from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) of a stage of {:.0f} x {:.0f}",
+                       min.x, min.y, max.x, max.y, 2 * (half.x - Slack), 2 * (half.y - Slack));
+}
+
 }  // namespace
 
 void SkipTheStory(Game& game) {
@@ -42,6 +59,7 @@ bool TapWhatItPointsAt(Game& game) {
     game.WaitUntil("something to tap", [] { return Invitation() || !InGuide(); });
     game.Step(3);
     if (!Invitation()) return InGuide();
+    ExpectTheHandOnTheStage();
     game.HoldAt(Engine::Screen::WorldToWindow().Point(Invitation()->Transform().WorldPosition()), {});
     return true;
 }
