@@ -8,7 +8,6 @@
 #include "engine/canvas/input/EventSystem.h"
 #include "engine/core/Guarded.h"
 #include "platform/Fatal.h"
-#include "platform/Memory.h"
 #include "platform/PendingWork.h"
 #include "platform/SharedLibrary.h"
 #include "platform/time/FrameTime.h"
@@ -17,6 +16,15 @@
 namespace App {
 
 using namespace Platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Once the first screens are built, and again as the heap grows with what the player opens.
+constexpr TimeSpan FirstPacking = 2s;
+constexpr TimeSpan PackingInterval = 5min;
+
+}  // namespace
 
 std::jthread Application::OpenLibrariesAside() {
     return SharedLibrary::OpenAside({Http::Library, SharedLibrary::BesideProgram(Simulated::LoopbackServer::Module)});
@@ -35,6 +43,7 @@ Application::Application(const Machine& machine, Settings settings, const std::s
     ThrowIfFatal();
     _clock.SetWatching(true);
     _lastFrame = _clock.Uptime();
+    _nextPacking = _lastFrame + FirstPacking;
 }
 
 Application::~Application() {
@@ -72,6 +81,10 @@ void Application::Step() {
     // What the frame asked for is on its way while the frame is drawn and presented.
     Engine::Guarded("The simulated services", [this] { _simulated.UpdateAfterFrame(); });
     _http.Transmit();
+    if (now >= _nextPacking) {
+        _heapPacker.PackAside();
+        _nextPacking = now + PackingInterval;
+    }
     ThrowIfFatal();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/scene/World.h"
 #include "platform/AppInfo.h"
+#include "platform/Memory.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/display/Input.h"
@@ -83,6 +84,8 @@ private:
     std::optional<Engine::World> _world;
     std::vector<Platform::InputEvent> _input;
     Platform::TimeSpan _lastFrame{};
+    Platform::HeapPacker _heapPacker;
+    Platform::TimeSpan _nextPacking{};
     bool _failed = false;
 };
 
