@@ -145,14 +145,21 @@ TEST_F(SaveFile, AProcessKilledWhileSavingLeavesAWholeSave) {
         const pid_t writer = fork();
         ASSERT_NE(writer, -1);
         if (writer == 0) {
-            for (;;) {  // Until it is killed.
-                large.WriteTo(folder.Path());
-                small.WriteTo(folder.Path());
+            // Until it is killed. A failure ends the child here, rather than in the tests that would follow in it.
+            try {
+                for (;;) {
+                    large.WriteTo(folder.Path());
+                    small.WriteTo(folder.Path());
+                }
+            } catch (...) {
+                std::_Exit(EXIT_FAILURE);
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40'000)));
         kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed";
         EXPECT_THAT(Load()->Coins(), testing::AnyOf(1, 2));
     }
 }

@@ -39,25 +39,37 @@ size_t HeapInLargePages() {
 TEST(MemoryTest, TheHeapIsPackedWhereItIsNearlyAllInUseAndKeepsWhatItHolds) {
     HeapPacker::Pack();  // What was in use before.
     const size_t before = HeapInLargePages();
-    // A heap of our own making: the sanitizers' allocator leaves the program's heap to whoever extends it.
+    // A heap of our own making: the sanitizers' allocator leaves the program's heap to whoever extends it. The heap
+    // reaches past each stretch only once that stretch is written: a system that backs whole stretches with large pages
+    // as they are first written would otherwise leave nothing to pack, and the sparse stretch packed as well.
     auto* const end = static_cast<unsigned char*>(sbrk(0));
+    const struct Shrink {
+        void* top;
+        ~Shrink() { brk(top); }
+    } shrink{end};
+    const auto growTo = [](const unsigned char* top) {
+        return reinterpret_cast<std::intptr_t>(sbrk(top - static_cast<unsigned char*>(sbrk(0)))) != -1;
+    };
+    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t toAlignment = (LargePage - reinterpret_cast<std::uintptr_t>(end) % LargePage) % LargePage;
-    const auto extension = static_cast<intptr_t>(toAlignment + 2 * LargePage);
-    ASSERT_NE(reinterpret_cast<std::intptr_t>(sbrk(extension)), -1);
     unsigned char* const denseBytes = end + toAlignment;
     unsigned char* const sparseBytes = denseBytes + LargePage;
-    for (size_t at = 0; at < LargePage; at += 64) denseBytes[at] = static_cast<unsigned char>(at / 64);
-    for (size_t at = 0; at < LargePage / 4; at += 4096) sparseBytes[at] = 1;
+    const size_t denseLength = LargePage - page;
+    ASSERT_TRUE(growTo(denseBytes + denseLength));
+    for (size_t at = 0; at < denseLength; at += 64) denseBytes[at] = static_cast<unsigned char>(at / 64);
+    ASSERT_TRUE(growTo(sparseBytes + LargePage / 4));
+    for (size_t at = 0; at < LargePage / 4; at += page) sparseBytes[at] = 1;
+    ASSERT_TRUE(growTo(sparseBytes + LargePage));
 
     const size_t packed = HeapPacker::Pack();
     if (packed == 0 && madvise(denseBytes, LargePage, MADV_COLLAPSE) != 0) GTEST_SKIP() << "no packing on this system";
     EXPECT_GE(packed, 1U);
     EXPECT_EQ(HeapInLargePages() - before, LargePage);
     bool kept = true;
-    for (size_t at = 0; at < LargePage; at += 64) kept = kept && denseBytes[at] == static_cast<unsigned char>(at / 64);
+    for (size_t at = 0; at < denseLength; at += 64) {
+        kept = kept && denseBytes[at] == static_cast<unsigned char>(at / 64);
+    }
     EXPECT_TRUE(kept);
-
-    sbrk(-extension);
 }
 
 TEST(MemoryTest, APackingAsideEndsWithItsPacker) {
