@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -59,11 +60,15 @@ void ReturnLargeBlocksWhenFreed() {
 void HeapPacker::PackAside() {
     if (_packing.exchange(true)) return;
     if (_thread.joinable()) _thread.join();
-    _thread = std::jthread([this] {
-        MakeBackgroundThread("heap packer");
-        Pack();
-        _packing = false;
-    });
+    try {
+        _thread = std::jthread([this] {
+            MakeBackgroundThread("heap packer");
+            Pack();
+            _packing = false;
+        });
+    } catch (const std::system_error&) {
+        _packing = false;  // No thread to spare: the heap stays as it is until the next packing.
+    }
 }
 
 size_t HeapPacker::Pack() {

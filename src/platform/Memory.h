@@ -21,7 +21,7 @@ public:
     HeapPacker(const HeapPacker&) = delete;
     HeapPacker& operator=(const HeapPacker&) = delete;
 
-    /// Packs the heap as it is now on a thread of its own, unless a packing is still under way.
+    /// Packs the heap as it is now on a thread of its own, unless a packing is still under way or no thread can be had.
     void PackAside();
 
     /// Packs on the calling thread. The number of stretches that are now backed by large pages.
