@@ -62,8 +62,8 @@ public:
     // Prestige and gild. `claimInfo` is an Angel::AngelClaimInfo, which cannot be declared ahead.
     Self& AngelStatus(const auto& claimInfo) { return SetAngelStatus(claimInfo.WillClaimAngelAmount); }
     Self& ClaimCategory(const auto& claimInfo) {
-        if (!claimInfo.CanClaim) return Set(claim_category, "0");
-        return Set(claim_category, claimInfo.IsPerfectClaim ? "good" : "bad");
+        const std::string_view category = !claimInfo.CanClaim ? "0" : claimInfo.IsPerfectClaim ? "good" : "bad";
+        return Set(claim_category, category);
     }
     /// By how much a claim would multiply the officers' bonus.
     Self& ClaimMultiple(const Velmora::Angel& angel);

@@ -1,5 +1,7 @@
 #include "ui/loot/LootItemDisplay.h"
 
+#include <string>
+
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/layout/AspectRatioFitter.h"
@@ -67,7 +69,7 @@ void NumCashLootItemDisplay::Describe(Engine::Fields& fields) {
 
 void NumCashLootItemDisplay::Show(const LootSprite& sprite, Engine::Vec2 size) {
     LootItemDisplay::Show(sprite, size);
-    _numTMP->SetText(sprite.UserData ? "+" + sprite.UserData->ToString() : "");
+    _numTMP->SetText(sprite.UserData ? std::string("+").append(sprite.UserData->ToString()) : std::string());
 }
 
 }  // namespace Velmora
