@@ -1,8 +1,11 @@
 #include "support/game/SaveWith.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/fields/Json.h"
+#include "foundation/save/ActionException.h"
 #include "foundation/save/LocalStoreService.h"
 #include "foundation/startup/GameManager.h"
 #include "foundation/time/TimerService.h"
@@ -104,7 +107,9 @@ std::unique_ptr<UserData> SaveWith::Build() const {
 }
 
 void SaveWith::WriteTo(const std::string& dataFolder) const {
-    LocalStoreService(dataFolder).Save(Engine::ToJson(*Build()), {});
+    LocalStoreService(dataFolder).Save(Engine::ToJson(*Build()), [](const std::optional<ActionException>& error) {
+        if (error) throw std::runtime_error("the save could not be written: " + error->Message);
+    });
 }
 
 UserData& SaveWith::InstallWithoutBoot() const {

@@ -36,7 +36,7 @@ public:
     SaveWith& And(Edit edit);
 
     std::unique_ptr<Velmora::UserData> Build() const;
-    /// Writes the save file. It needs the Settings service, for the key.
+    /// Writes the save file, or throws. It needs the Settings service, for the key.
     void WriteTo(const std::string& dataFolder) const;
     /// For a test that does not boot the game: gives the state to a GameManager that neither starts up nor saves, so
     /// that `Player()` and the game clock work. The test raises the manager's events itself.
