@@ -63,8 +63,9 @@ def launch_times():
 
 
 def cpu_ms(pid):
-    threads = Path(f"/proc/{pid}/task").glob("*/schedstat")
-    return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e6
+    """Of all the process's threads, those that have ended among them."""
+    process_clock = (~pid << 3) | 2  # The system's clock of the time a process was scheduled, as glibc names it.
+    return time.clock_gettime(process_clock) * 1000
 
 
 def minimised_ms_a_second():
