@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <ranges>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -40,6 +41,12 @@ BusinessService& Economy() {
 
 double Officers() {
     return Economy().GetAngel().AlreadyGotAngelBonus().AngelAmount.RevertToDouble();
+}
+
+/// Of a counter's text: the amount, without the icon before it.
+std::string AmountIn(const std::string& text) {
+    const std::string amount = text.substr(text.rfind('>') + 1);
+    return amount.substr(amount.find_first_not_of(' '));
 }
 
 bool IsPlayScreenFree() {
@@ -160,10 +167,17 @@ void DoubleTheProfitsWithAVideo(Game& game) {
     const double before = Economy().GetLogicPerSecondRevenue().RevertToDouble();
     WatchVideo(game, "UIBonusClaimDialog/Content/Claim");
     EXPECT_NEAR(Economy().GetLogicPerSecondRevenue().RevertToDouble() / before, 2, 1e-9);
+    BackToThePlayScreen(game);
+    EXPECT_EQ(game.TextOf("MoneyBar/Revenue"), "(" + Economy().GetDisplayPerSecondRevenue().ToString() + "/s)");
 }
 
 void BeginABribe(Game& game) {
     Open(game, "ClaimButton", DialogID_UIAngelDialog);
+    const Angel& angel = Economy().GetAngel();
+    EXPECT_EQ(AmountIn(game.TextOf("UIAngelDialog/Content/Unlocked/Owned/Amount")),
+              angel.AlreadyGotAngelBonus().AngelAmount.ToString());
+    EXPECT_EQ(AmountIn(game.TextOf("UIAngelDialog/Content/Unlocked/Pending/Amount")),
+              angel.WillClaimAngelAmount().ToString());
     game.Tap("UIAngelDialog/Content/Unlocked/Claim");
     game.Tap("UIClaimInfoDialog/Content/Reset");
 }
