@@ -15,10 +15,7 @@ namespace {
 
 class Upgrades : public EconomyTest {
 protected:
-    static SaveWith Officers(double count) {
-        return SaveWith().Business(1).Officers(count).And(
-            [](UserData& player) { player.PermanentUserData.ClaimTimes = 1; });
-    }
+    static SaveWith Officers(double count) { return SaveWith().Business(1).Officers(count).ClaimTimes(1); }
 
     /// Everything that is rebuilt from the save rather than stored in it.
     static std::string Derived() {

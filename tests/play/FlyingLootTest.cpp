@@ -48,8 +48,7 @@ TEST_F(Play, WhateverInterruptsABurstTheHudEndsOnTheRealAmount) {
 }
 
 TEST_F(Play, APagesCounterLeavesOutFlyingCashAndFollowsItsTab) {
-    const auto hasClaimed = [](UserData& player) { player.PermanentUserData.ClaimTimes = 1; };
-    Game game(SaveWith().Business(1).Cash(300).Officers(42).And(hasClaimed).FeaturesUnlocked().TutorialsDone());
+    Game game(SaveWith().Business(1).Cash(300).Officers(42).ClaimTimes(1).FeaturesUnlocked().TutorialsDone());
     game.Tap("ManagerButton");
     Player().AddCash(BigNumber(200));
     LootUtils::PlayCashLootAnimation(BigNumber(200), {0, 0});

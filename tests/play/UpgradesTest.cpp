@@ -110,8 +110,7 @@ TEST_F(Play, BuyAllBuysWhatTheCashAllowsAndGoesWithTheLastUpgrade) {
 
 TEST_F(Play, ADoubleTapOnBuyAllSpendsOneSafeShareOfTheOfficers) {
     constexpr double Officers = 7000;
-    const auto claimOnce = [](UserData& player) { player.PermanentUserData.ClaimTimes = 1; };
-    Game game(Investor().Officers(Officers).And(claimOnce).And(UnlockBuyAll));
+    Game game(Investor().Officers(Officers).ClaimTimes(1).And(UnlockBuyAll));
     OpenOfficerUpgrades(game);
 
     game.DoubleTap("BuyAll/Buy");

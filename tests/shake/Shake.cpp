@@ -61,10 +61,10 @@ SaveWith MidGame() {
 }
 
 SaveWith LateGame() {
-    SaveWith save = SaveWith().Cash(5, 5).LifetimeCash(900, 5).Officers(2, 1).FeaturesUnlocked().TutorialsDone();
+    SaveWith save = SaveWith().Cash(5, 5).LifetimeCash(900, 5).Officers(2, 1).ClaimTimes(3);
+    save.FeaturesUnlocked().TutorialsDone();
     for (int id = 1; id <= 10; ++id) save.AutoBusiness(id, 199);
-    save.Diamonds(3000).GoldTickets(100).CashExpress(5).Gilded(1);
-    return save.And([](UserData& player) { player.PermanentUserData.ClaimTimes = 3; });
+    return save.Diamonds(3000).GoldTickets(100).CashExpress(5).Gilded(1);
 }
 
 void ExpectNoDebt() {

@@ -46,6 +46,10 @@ SaveWith& SaveWith::Officers(double number, int units) {
     return And([=](UserData& player) { player.PermanentUserData.AlreadyGotAngelAmount = BigNumber(number, units); });
 }
 
+SaveWith& SaveWith::ClaimTimes(int times) {
+    return And([=](UserData& player) { player.PermanentUserData.ClaimTimes = times; });
+}
+
 SaveWith& SaveWith::Diamonds(int count) {
     return And([=](UserData& player) { player.Coins = count; });
 }

@@ -21,6 +21,8 @@ public:
     /// All the cash ever earned, on which prestige and gild depend.
     SaveWith& LifetimeCash(double number, int units = 0);
     SaveWith& Officers(double number, int units = 0);
+    /// How often the player has bribed: until the first time, the officers bring no bonus.
+    SaveWith& ClaimTimes(int times);
     SaveWith& Diamonds(int count);
     SaveWith& GoldTickets(int count);
     SaveWith& CashExpress(int count);

@@ -37,7 +37,8 @@ void WriteLateSave(const std::string& folder) {
     constexpr int Businesses = 10;
     constexpr int Customers = 420;
     Testing::SaveWith save;
-    save.Cash(250, 9).LifetimeCash(900, 11).Officers(40, 2).Diamonds(1250).GoldTickets(36).CashExpress(12);
+    save.Cash(250, 9).LifetimeCash(900, 11).Officers(40, 2).ClaimTimes(3);
+    save.Diamonds(1250).GoldTickets(36).CashExpress(12);
     save.FeaturesUnlocked().TutorialsDone().Gilded(1).Gilded(2).Gilded(4);
     for (int id = 1; id <= Businesses; ++id) save.AutoBusiness(id, Customers);
 
