@@ -63,8 +63,11 @@ def launch_times():
 
 
 def cpu_ms(pid):
-    """Of all the process's threads, those that have ended among them."""
-    process_clock = (~pid << 3) | 2  # The system's clock of the time a process was scheduled, as glibc names it.
+    """The CPU time of all the process's threads, those that have ended among them, in ms.
+
+    Raises OSError once the process has been reaped. A process that has ended but not been reaped keeps its last time.
+    """
+    process_clock = (~pid << 3) | 2  # Built as glibc's MAKE_PROCESS_CPUCLOCK(pid, CPUCLOCK_SCHED) is.
     return time.clock_gettime(process_clock) * 1000
 
 
@@ -77,7 +80,11 @@ def minimised_ms_a_second():
             time.sleep(SETTLING_SECONDS)
             before = cpu_ms(game.pid)
             time.sleep(MINIMISED_SECONDS)
-            return (cpu_ms(game.pid) - before) / MINIMISED_SECONDS
+            after = cpu_ms(game.pid)
+            # A game that ended would read as one that used no time.
+            if game.poll() is not None:
+                sys.exit(f"error: orlamund ended with {game.returncode} while it was measured minimised")
+            return (after - before) / MINIMISED_SECONDS
         finally:
             game.terminate()
 
