@@ -45,8 +45,8 @@ double Officers() {
 
 /// Of a counter's text: the amount, without the icon before it.
 std::string AmountIn(const std::string& text) {
-    const std::string amount = text.substr(text.rfind('>') + 1);
-    return amount.substr(amount.find_first_not_of(' '));
+    const size_t amount = text.find_first_not_of(' ', text.rfind('>') + 1);
+    return amount == std::string::npos ? "" : text.substr(amount);
 }
 
 bool IsPlayScreenFree() {
