@@ -43,12 +43,6 @@ double Officers() {
     return Economy().GetAngel().AlreadyGotAngelBonus().AngelAmount.RevertToDouble();
 }
 
-/// Of a counter's text: the amount, without the icon before it.
-std::string AmountIn(const std::string& text) {
-    const size_t amount = text.find_first_not_of(' ', text.rfind('>') + 1);
-    return amount == std::string::npos ? "" : text.substr(amount);
-}
-
 bool IsPlayScreenFree() {
     return !GuideService::Instance().InGuide() && !UIManager::Instance().IsAnyDialogOpen(DialogType::Container_Dialog);
 }

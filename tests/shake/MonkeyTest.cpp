@@ -13,6 +13,7 @@
 #include "simulated/backend/LocalBackend.h"
 #include "simulated/sdk/LocalDevice.h"
 #include "simulated/store/SandboxStore.h"
+#include "support/game/Game.h"
 
 namespace Testing::Shake {
 namespace {
@@ -159,12 +160,6 @@ private:
                 (perSecond ? business->PerSecRevenueAnyTime() : business->ProductionRevenue()).ToString();
         }
         return amounts;
-    }
-
-    /// Without the icon before it, and without a "/s" or a "/25" after it.
-    static std::string AmountIn(const std::string& text) {
-        const std::string rest = text.substr(text.rfind('>') + 1);
-        return rest.substr(0, rest.find('/'));
     }
 
     /// Each counter that is missing, or on screen and differs from the real amount. One that is hidden (a locked

@@ -96,6 +96,12 @@ bool Game::CanTap(std::string_view path) const {
     return object != nullptr && Screen::IsReachable(*object);
 }
 
+std::string AmountIn(std::string_view text) {
+    text.remove_prefix(text.rfind('>') + 1);
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    return std::string(text.substr(0, text.find('/')));
+}
+
 std::string Game::TextOf(std::string_view path) const {
     if (const Engine::Object* object = ScenePaths::Find(path)) {
         const std::string prefix = ScenePaths::Of(*object) + "/";

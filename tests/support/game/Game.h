@@ -18,6 +18,9 @@ namespace Testing {
 /// The fixture of the scenarios, each of which makes its own Game.
 using Play = StrictTest;
 
+/// The amount in a counter's text: without the icon and spaces before it, and without a "/s" or a "/25" after it.
+std::string AmountIn(std::string_view text);
+
 /// The whole game in the hands of a patient player: it waits for the loading screen to go, and for a button to arrive
 /// before tapping it. What does not come in time throws, with what was on screen instead. Wait, Drag, Type, Shot
 /// and Monkey are the driver's, which also serves a test that has to watch the loading screen.
